@@ -1,0 +1,13 @@
+// Starts the program: one main window on the primary screen, then the event
+// loop until the window ends the program.
+#include <QApplication>
+
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  halvora::frmHalvora window;
+  window.show();
+  window.activateWindow();
+  return QApplication::exec();
+}

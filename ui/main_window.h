@@ -1,0 +1,125 @@
+// The program's only window (frmHalvora): the star frame, three buttons along
+// the bottom edge, the interval text, and the timer that runs the ticks.
+//
+// It owns the one StarField and the one random source for the life of the
+// program. Construction is the start-up (Form_Load): parameters to their
+// defaults, level-0 colours, the whole-screen layout worked out in twips from
+// the screen size, the field extent from the frame, every star hidden, and
+// tmr0 running at 100 ms. Each expiry of tmr0 runs one tick, puts the tick's
+// diagnostic text into the hidden lblCount and tells the frame to catch up.
+//
+// Keyboard: focus starts on Refresh; Tab goes Refresh, Exit, Full Screen;
+// Enter or Space clicks the focused button; Alt+R, Alt+X and Alt+U click
+// Refresh, Exit and Full Screen; Esc anywhere in the window clicks Exit.
+// Children stack front to back: Full Screen, the frame, Exit, Refresh, and
+// the labels beneath them all, so the full-screen frame covers every control
+// but the Full Screen button.
+//
+// The settings sequence lives elsewhere: it is handed in as a function and
+// works through the members under "For the settings sequence".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include <QString>
+#include <QWidget>
+
+#include "sim/pcg32_random_source.h"
+#include "sim/star_field.h"
+#include "ui/toolkit.h"
+#include "ui/twips.h"
+
+class QLabel;
+class QPushButton;
+
+namespace halvora {
+
+class StarFrame;
+
+class frmHalvora : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads the screen now for the start-up layout, and again at every
+  // full-screen toggle.
+  using ScreenSource = std::function<ScreenMetrics()>;
+
+  explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
+  ~frmHalvora() override;
+
+  // For the settings sequence.
+  void SetSettingsSequence(std::function<void()> run) { settings_sequence_ = std::move(run); }
+  int TickInterval() const;
+  void SetTickInterval(int interval_ms);
+  QString IntervalText() const;
+  void SetIntervalText(const QString& text);
+  // "Interval  =  <number_text>  ms", the label's text for a number as written.
+  static QString IntervalCaption(const QString& number_text);
+  // Repaints the stars after their colours changed.
+  void RedrawStars();
+  float FieldH() const { return field_.H(); }
+  float FieldW() const { return field_.W(); }
+  StarField& Field() { return field_; }
+  const StarField& Field() const { return field_; }
+  // The twips scale of the screen the window was laid out on.
+  const TwipsScale& Twips() const { return twips_; }
+
+  // The controls' actions.
+  void tmr0_Timer();
+  void cmdSet_Refresh_Click();
+  void cmdFullScreen_Click();
+  void cmdExit_Click();
+
+  // The controls, by the names they carry as object names too.
+  StarFrame* fraHalvora() const { return fraHalvora_; }
+  QPushButton* cmdSet_Refresh() const { return cmdSet_Refresh_; }
+  QPushButton* cmdExit() const { return cmdExit_; }
+  QPushButton* cmdFullScreen() const { return cmdFullScreen_; }
+  QLabel* lblInterval() const { return lblInterval_; }
+  QLabel* lblCount() const { return lblCount_; }
+  ClockTimer& tmr0() { return tmr0_; }
+  // The frame's place in twips, as last laid out.
+  const TwipsRect& FrameTwips() const { return frame_twips_; }
+
+ signals:
+  // After every tick, once the window has taken its results.
+  void Ticked();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectKeyboard();
+  void Form_Load();
+  void Place(QWidget* control, const TwipsRect& rect) const;
+  void PlaceFrame(const TwipsRect& rect);
+  void StoreFieldExtent();
+  void ShowCountCaption();
+
+  ScreenSource screen_source_;
+  ScreenMetrics screen_;
+  TwipsScale twips_;
+  StarField field_;
+  Pcg32RandomSource random_;
+  ClockTimer tmr0_;
+  std::function<void()> settings_sequence_;
+
+  TwipsRect frame_twips_;
+  double exit_button_height_ = 0.0;
+  // The caption lblCount shows, so an unchanged caption costs no new text.
+  std::array<char, 64> shown_caption_{};
+  std::size_t shown_caption_length_ = 0;
+
+  StarFrame* fraHalvora_ = nullptr;
+  QPushButton* cmdSet_Refresh_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QPushButton* cmdFullScreen_ = nullptr;
+  QLabel* lblInterval_ = nullptr;
+  QLabel* lblCount_ = nullptr;
+};
+
+}  // namespace halvora

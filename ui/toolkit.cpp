@@ -1,0 +1,82 @@
+#include "ui/toolkit.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace halvora {
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name, std::uint16_t length) {
+  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, length, name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// Qt merges its own states into whatever _NET_WM_STATE holds when it maps the
+// window, so states written here before the first show survive it.
+void SkipTaskbarOnX11(QWidget& window) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  static constexpr char kState[] = "_NET_WM_STATE";
+  static constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
+  static constexpr char kSkipPager[] = "_NET_WM_STATE_SKIP_PAGER";
+  const xcb_atom_t state = InternAtom(connection, kState, sizeof kState - 1);
+  const std::array<xcb_atom_t, 2> skips = {InternAtom(connection, kSkipTaskbar, sizeof kSkipTaskbar - 1),
+                                           InternAtom(connection, kSkipPager, sizeof kSkipPager - 1)};
+  const auto native = static_cast<xcb_window_t>(window.winId());
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(skips.size()), skips.data());
+  xcb_flush(connection);
+}
+
+}  // namespace
+
+ScreenMetrics ReadPrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const TwipsScale scale(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+  const QSize pixels = screen->geometry().size();
+  return {{scale.XToTwips(pixels.width()), scale.YToTwips(pixels.height())}, scale};
+}
+
+ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi) {
+  const TwipsScale scale(dpi);
+  return {{scale.XToTwips(width_px), scale.YToTwips(height_px)}, scale};
+}
+
+void MakeBorderlessScreenWindow(QWidget& window) {
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  SkipTaskbarOnX11(window);
+}
+
+QColor ActiveBorderColor(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Window); }
+
+QColor ToQColor(Color color, const QColor& active_border) {
+  if (color == kActiveBorder) return active_border;
+  constexpr unsigned kByte = 0xFF;
+  return QColor(static_cast<int>(color & kByte), static_cast<int>((color >> 8) & kByte),
+                static_cast<int>((color >> 16) & kByte));
+}
+
+QString TodayShortDate() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+void EndProgram(ClockTimer& timer, QWidget& window) {
+  timer.Stop();
+  window.hide();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace halvora
