@@ -1,0 +1,208 @@
+// Level-1 formation: each group's centre of mass, its mass factor (seen
+// through group A's weight and the number of decay draws), the weights of
+// the other groups and where the new star is placed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sim/star_field.h"
+#include "tests/sim/field_setup.h"
+#include "tests/sim/hex.h"
+#include "tests/sim/scripted_random_source.h"
+
+namespace halvora {
+namespace {
+
+struct Position {
+  float top;
+  float left;
+};
+
+class FormationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartUp(field, 600.0f, 800.0f);
+    field.params().L1_DecayFactor = 0;
+  }
+
+  // Shows the given level-0 stars of group g, starting at its element 1.
+  void ShowGroup(Group g, const std::vector<Position>& stars) {
+    int i = 1;
+    for (const Position& p : stars) testing::ShowLevel0(field, FirstLevel0Of(g) + i++, p.top, p.left);
+  }
+
+  StarField field;
+};
+
+TEST_F(FormationTest, CentreOfMassSumsInSingleInElementOrderOverVisibleStars) {
+  constexpr float kBig = 16777216.0f;  // 2^24: adding 1 to it rounds away
+  for (Group g : kAllGroups) {
+    SCOPED_TRACE(GroupIndex(g));
+    SetUp();
+    const int first = FirstLevel0Of(g);
+    testing::ShowLevel0(field, first + 1, 1.0f, kBig);
+    testing::ShowLevel0(field, first + 4, 1.0f, 1.0f);
+    testing::ShowLevel0(field, first + 6, 999.0f, 999.0f);
+    field.Level0(first + 6).Visible = false;  // hidden: its place does not count
+    testing::ShowLevel0(field, first + 8, kBig, 1.0f);
+
+    testing::ScriptedRandomSource random({0.25f});
+    testing::FormGroup(field, g, random);
+
+    // Lefts: 2^24 + 1 rounds to 2^24 twice; Tops: 1 + 1 + 2^24 is exact.
+    float sum_left = 0.0f;
+    float sum_top = 0.0f;
+    for (Position p : {Position{1.0f, kBig}, Position{1.0f, 1.0f}, Position{kBig, 1.0f}}) {
+      sum_left += p.left;
+      sum_top += p.top;
+    }
+    const float cgx = sum_left / 3.0f;
+    const float cgy = sum_top / 3.0f;
+    // Summed in double, the Lefts would give a different mean.
+    ASSERT_NE(cgx, static_cast<float>((kBig + 2.0) / 3.0));
+    EXPECT_EQ(field.group(g).count0, 3);
+    EXPECT_EQ(field.group(g).CGX0, cgx) << testing::Hex(field.group(g).CGX0);
+    EXPECT_EQ(field.group(g).CGY0, cgy) << testing::Hex(field.group(g).CGY0);
+    // The new star (draw 0.25: star 2) goes to the centre, unshifted.
+    const Star& born = field.Level1(g, 2);
+    EXPECT_TRUE(born.Visible);
+    EXPECT_EQ(born.Top, cgy);
+    EXPECT_EQ(born.Left, cgx);
+    EXPECT_EQ(random.draws(), 1u);
+  }
+}
+
+struct MassCase {
+  const char* name;
+  std::vector<Position> stars;
+  double mass_factor;  // worked out from the rules by hand or below
+  int decay_draws;     // with decay factor 3: floor(3 - MassFactor), at least 0
+};
+
+// Group A's weight is 1 / (count x MassFactor); its decay makes
+// floor(3 - MassFactor) draws with the default decay factor.
+TEST_F(FormationTest, MassFactorOfGroupA) {
+  // Both extremes copied from single distances 1 and 3: the spread is
+  // formed in single precision, the ratio (1 + 3) / 3 in double.
+  const double ratio_13 = (1.0 + 3.0) / 3.0;
+  const float spread_13 = (3.0f - 1.0f) / 3.0f;
+  // Distances 200.25 and 60; CGX + CGY = 35.125 - 35 = 0.125, so MinDist
+  // starts at 12.5 (double) and no distance lies below it: the spread is
+  // formed in double from a single MaxDist and the double MinDist.
+  const double ratio_g = (200.25 + 60.0) / 200.25;
+  const double spread_g = (200.25 - 12.5) / 200.25;
+
+  const MassCase kCases[] = {
+      {"every star at the origin: MaxDist becomes 1, ratio 0", {{0, 0}, {0, 0}, {0, 0}}, 1.0, 2},
+      {"every star at one point: spread 0", {{100, 50}, {100, 50}, {100, 50}}, 1.0, 2},
+      {"equal distances from different points", {{100, 0}, {0, 100}, {40, 60}}, 1.0, 2},
+      {"one star", {{123.5f, 77.25f}}, 1.0, 2},
+      {"CGX + CGY = 0: MinDist keeps its start 0", {{-100, 100}, {50, -50}}, 300.0 / 200.0 * 1.0, 1},
+      {"distances 1, 2, 4", {{1, 0}, {0, 2}, {4, 0}}, 7.0 / 4.0 * (3.0 / 4.0), 1},
+      {"both extremes copied: single spread", {{1, 0}, {3, 0}}, ratio_13 * static_cast<double>(spread_13), 2},
+      {"MinDist keeps its double start", {{-100, 100.25f}, {30, -30}}, ratio_g * spread_g, 1},
+  };
+  for (const MassCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field.params().L1_DecayFactor = 3;
+    ShowGroup(Group::A, c.stars);
+    // Birth picks star 0; every decay draw picks star 9.
+    testing::ScriptedRandomSource random({0.0f}, 0.95f);
+    testing::FormGroup(field, Group::A, random);
+    const auto count = static_cast<int>(c.stars.size());
+    EXPECT_EQ(field.group(Group::A).weight[0], 1.0 / (count * c.mass_factor))
+        << testing::Hex(field.group(Group::A).weight[0]);
+    EXPECT_EQ(random.draws(), static_cast<std::size_t>(1 + c.decay_draws));
+  }
+
+  // The precision of the spread shows in the bits of the weight.
+  EXPECT_NE(1.0 / (2 * ratio_13 * static_cast<double>(spread_13)), 1.0 / (2 * ratio_13 * (2.0 / 3.0)));
+  EXPECT_NE(1.0 / (2 * ratio_g * spread_g),
+            1.0 / (2 * ratio_g * static_cast<double>((200.25f - 12.5f) / 200.25f)));
+}
+
+TEST_F(FormationTest, WeightsAreDoubleForAToDAndSingleForE) {
+  for (Group g : kAllGroups) ShowGroup(g, {{10, 20}, {10, 20}, {10, 20}});  // MassFactor 1
+  // Each birth picks star 6.
+  testing::ScriptedRandomSource random({}, 0.6f);
+  field.CountLevel0();
+  field.ResetCentresOfMass();
+  for (Group g : kAllGroups) field.FormAndDecayL1(g, random);
+
+  const double third = 1.0 / 3.0;
+  const double third_single = static_cast<float>(1.0 / 3.0);
+  ASSERT_NE(third, third_single);
+  EXPECT_EQ(field.group(Group::A).weight[6], 1.0 / (3 * 1.0));
+  EXPECT_EQ(field.group(Group::B).weight[6], third);
+  EXPECT_EQ(field.group(Group::C).weight[6], third);
+  EXPECT_EQ(field.group(Group::D).weight[6], third);
+  EXPECT_EQ(field.group(Group::E).weight[6], third_single);
+  for (Group g : kAllGroups) {
+    for (int i = 0; i < kStarsPerGroup; ++i) {
+      if (i != 6) {
+        EXPECT_EQ(field.group(g).weight[static_cast<std::size_t>(i)], 0.0) << GroupIndex(g) << " " << i;
+      }
+    }
+  }
+}
+
+// Group A with a MassFactor other than 1: the count times MassFactor, then
+// one over it; groups B..E ignore MassFactor.
+TEST_F(FormationTest, OnlyGroupAsWeightHoldsTheMassFactor) {
+  for (Group g : kAllGroups) ShowGroup(g, {{-100, 100}, {50, -50}});  // MassFactor 1.5
+  testing::ScriptedRandomSource random({}, 0.0f);
+  field.CountLevel0();
+  field.ResetCentresOfMass();
+  for (Group g : kAllGroups) field.FormAndDecayL1(g, random);
+  EXPECT_EQ(field.group(Group::A).weight[0], 1.0 / (2 * 1.5));
+  for (Group g : {Group::B, Group::C, Group::D, Group::E}) EXPECT_EQ(field.group(g).weight[0], 0.5) << GroupIndex(g);
+}
+
+TEST_F(FormationTest, RandomPlacementUsesTheUnmagnifiedField) {
+  const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
+  const struct {
+    float mag0;
+    float r_top;
+    float r_left;
+  } kCases[] = {{1.0f, 0.3f, 0.7f}, {2.0f, 0.3f, 0.7f}, {-1.0f, 0.0f, 0.5f}, {0.5f, kLargestBelowOne, kLargestBelowOne}};
+  for (const auto& c : kCases) {
+    for (Group g : {Group::A, Group::E}) {
+      SCOPED_TRACE(::testing::Message() << "Mag0 " << c.mag0 << " r " << c.r_top << ", " << c.r_left << " group "
+                                      << GroupIndex(g));
+      SetUp();
+      field.SetFieldExtent(13905.0f, 27505.0f);
+      field.params().Mag0 = c.mag0;
+      field.params().L1_Start_At_L0_CM = false;
+      ShowGroup(g, {{5000, 6000}});
+      testing::ScriptedRandomSource random({0.45f, c.r_top, c.r_left});
+      testing::FormGroup(field, g, random);
+      EXPECT_EQ(random.draws(), 3u);
+      const Star& born = field.Level1(g, 4);
+      EXPECT_TRUE(born.Visible);
+      EXPECT_EQ(born.Top, c.r_top * 13905.0f);
+      EXPECT_EQ(born.Left, c.r_left * 27505.0f);
+      EXPECT_LT(born.Top, 13905.0f);
+      EXPECT_LT(born.Left, 27505.0f);
+    }
+  }
+}
+
+TEST_F(FormationTest, RebirthOfAVisibleStarMovesItAndOverwritesItsWeight) {
+  Star& star = field.Level1(Group::C, 7);
+  star.Visible = true;
+  star.Top = 1.0f;
+  star.Left = 2.0f;
+  field.group(Group::C).weight[7] = 0.125;
+  ShowGroup(Group::C, {{40, 60}, {80, 20}});
+  testing::ScriptedRandomSource random({0.7001f});
+  testing::FormGroup(field, Group::C, random);
+  EXPECT_TRUE(star.Visible);
+  EXPECT_EQ(star.Top, 60.0f);
+  EXPECT_EQ(star.Left, 40.0f);
+  EXPECT_EQ(field.group(Group::C).weight[7], 0.5);
+}
+
+}  // namespace
+}  // namespace halvora
