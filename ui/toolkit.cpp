@@ -28,9 +28,12 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name, std::uint1
 // Qt merges its own states into whatever _NET_WM_STATE holds when it maps the
 // window, so states written here before the first show survive it.
 void SkipTaskbarOnX11(QWidget& window) {
+  // Other platforms (the offscreen one included) may answer as X11 without
+  // an X connection of their own.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   static constexpr char kState[] = "_NET_WM_STATE";
   static constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
   static constexpr char kSkipPager[] = "_NET_WM_STATE_SKIP_PAGER";
