@@ -1,0 +1,28 @@
+// The settings sequence's rules, worked out here on their own, and the check
+// of a scripted session against them: which prompt comes next, what it offers
+// as its default, which answer is refused (and then changes nothing) and what
+// an accepted answer sets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/settings_state.h"
+#include "ui/settings_host.h"
+
+namespace halvora::fuzzing {
+
+// One prompt the sequence opened and the state it opened on.
+struct ShownStep {
+  PromptRequest request;
+  SettingsState state;
+};
+
+// `shown` and `end` are what runs of the sequence did with `answers`, run
+// after run from `start` until every answer had been given (the host answers
+// with the empty text once the script is used up). `reader` reads a number
+// as the user's locale does.
+void CheckAgainstRules(const std::vector<std::string>& answers, const SettingsState& start,
+                       const std::vector<ShownStep>& shown, const SettingsState& end, SettingsHost& reader);
+
+}  // namespace halvora::fuzzing
