@@ -1,6 +1,7 @@
 // Level-1 drift: while the dynamics are on, every visible level-1 star moves
 // part of the way toward its group's centre of mass, one axis at a time, and
 // is folded back into the magnified field.
+#include "sim/exact_product.h"
 #include "sim/precision.h"
 #include "sim/star_field.h"
 
@@ -57,7 +58,7 @@ void StarField::DriftGroupStar(StarGroup& grp, Group g, int i) const {
     const float w = static_cast<float>(weight);
     // Vertically the difference and the weight are multiplied in one go and
     // rounded once; horizontally each step rounds to single on its own.
-    const float p1_top = ToSingle((static_cast<double>(grp.CGY0) - star.Top) * w);
+    const float p1_top = SingleOfDifferenceTimes(grp.CGY0, star.Top, w);
     const float p1_left = w * (grp.CGX0 - star.Left);
     top = PulledSingle(star.Top, p1_top, grp.count0, coefficient);
     left = PulledSingle(star.Left, p1_left, grp.count0, coefficient);

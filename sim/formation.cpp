@@ -55,12 +55,13 @@ double BirthWeight(Group g, std::int16_t count, double mass_factor) {
   }
 }
 
-// floor(decay_factor - mass_factor) as a loop bound. The difference lies
-// below -32768 for the lowest decay factor and is NaN once a huge
-// magnification has made positions infinite; neither decays anything.
+// floor(decay_factor - mass_factor) as a loop bound, at most 32766 since the
+// mass factor is positive. The difference lies below -32768 for the lowest
+// decay factor and is NaN once a huge magnification has made positions
+// infinite; neither decays anything.
 std::int32_t DecayCount(std::int16_t decay_factor, double mass_factor) {
   const double n = std::floor(decay_factor - mass_factor);
-  return n >= 1.0 && n <= INT16_MAX ? static_cast<std::int32_t>(n) : 0;
+  return n >= 1.0 ? static_cast<std::int32_t>(std::fmin(n, INT16_MAX)) : 0;
 }
 
 }  // namespace
