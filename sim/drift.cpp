@@ -27,10 +27,9 @@ double PulledSingle(float coord, float p1, std::int16_t count, double coefficien
   return coord + p3;
 }
 
-}  // namespace
-
-double StarField::WrapToMagnifiedField(double v, float extent, float mag0) {
-  const AxisBounds bounds = MagnifiedBounds(extent, mag0);
+// At or beyond the high bound a coordinate jumps to the low bound; then, below
+// the low bound, to the high bound. The overshoot is dropped.
+double WrapInto(double v, const AxisBounds& bounds) {
   const double low = bounds.first;
   const double high = bounds.second;
   if (v >= high) v = low;
@@ -38,36 +37,47 @@ double StarField::WrapToMagnifiedField(double v, float extent, float mag0) {
   return v;
 }
 
-void StarField::DriftL1() {
-  if (!params_.L0_to_L1_Dynamics) return;
-  for (int i = 0; i < kStarsPerGroup; ++i) {
-    for (Group g : kAllGroups) DriftGroupStar(group(g), g, i);
-  }
+}  // namespace
+
+double StarField::WrapToMagnifiedField(double v, float extent, float mag0) {
+  return WrapInto(v, MagnifiedBounds(extent, mag0));
 }
 
-void StarField::DriftGroupStar(StarGroup& grp, Group g, int i) const {
-  Star& star = grp.level1[static_cast<std::size_t>(i)];
-  if (!star.Visible || !(grp.CGX0 > 0.0f) || !(grp.CGY0 > 0.0f)) return;
+void StarField::DriftL1() {
+  if (!params_.L0_to_L1_Dynamics) return;
+  const AxisBounds top_bounds = MagnifiedBounds(h_, params_.Mag0);
+  const AxisBounds left_bounds = MagnifiedBounds(w_, params_.Mag0);
+  // Colours share nothing in the drift, so each group is done whole, in turn.
+  for (Group g : kAllGroups) DriftGroup(g, top_bounds, left_bounds);
+}
 
-  const double weight = grp.weight[static_cast<std::size_t>(i)];
+void StarField::DriftGroup(Group g, const AxisBounds& top_bounds, const AxisBounds& left_bounds) {
+  StarGroup& grp = group(g);
+  // A centre at a coordinate of 0 or less holds every star of the group still.
+  if (!(grp.CGX0 > 0.0f) || !(grp.CGY0 > 0.0f)) return;
   const double coefficient = grp.coefficient.Number();
-  const float mag0 = params_.Mag0;
-  double top = 0.0;
-  double left = 0.0;
-  if (g == Group::E) {
-    const float w = static_cast<float>(weight);
-    // Vertically the difference and the weight are multiplied in one go and
-    // rounded once; horizontally each step rounds to single on its own.
-    const float p1_top = SingleOfDifferenceTimes(grp.CGY0, star.Top, w);
-    const float p1_left = w * (grp.CGX0 - star.Left);
-    top = PulledSingle(star.Top, p1_top, grp.count0, coefficient);
-    left = PulledSingle(star.Left, p1_left, grp.count0, coefficient);
-  } else {
-    top = PulledDouble(star.Top, grp.CGY0, weight, grp.count0, coefficient);
-    left = PulledDouble(star.Left, grp.CGX0, weight, grp.count0, coefficient);
+
+  for (int i = 0; i < kStarsPerGroup; ++i) {
+    Star& star = grp.level1[static_cast<std::size_t>(i)];
+    if (!star.Visible) continue;
+    const double weight = grp.weight[static_cast<std::size_t>(i)];
+    double top = 0.0;
+    double left = 0.0;
+    if (g == Group::E) {
+      const auto w = static_cast<float>(weight);
+      // Vertically the difference and the weight are multiplied in one go
+      // and rounded once; horizontally each step rounds to single on its own.
+      const float p1_top = SingleOfDifferenceTimes(grp.CGY0, star.Top, w);
+      const float p1_left = w * (grp.CGX0 - star.Left);
+      top = PulledSingle(star.Top, p1_top, grp.count0, coefficient);
+      left = PulledSingle(star.Left, p1_left, grp.count0, coefficient);
+    } else {
+      top = PulledDouble(star.Top, grp.CGY0, weight, grp.count0, coefficient);
+      left = PulledDouble(star.Left, grp.CGX0, weight, grp.count0, coefficient);
+    }
+    star.Top = ToSingle(WrapInto(top, top_bounds));
+    star.Left = ToSingle(WrapInto(left, left_bounds));
   }
-  star.Top = ToSingle(WrapToMagnifiedField(top, h_, mag0));
-  star.Left = ToSingle(WrapToMagnifiedField(left, w_, mag0));
 }
 
 }  // namespace halvora

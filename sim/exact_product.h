@@ -13,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "sim/precision.h"
 
@@ -54,11 +53,15 @@ inline float SingleOfDifferenceTimes(float a, float b, float w) {
   // `error`, where non-zero, outweighs small.error: both partial sums are
   // multiples of a finer unit than the one `error` is a multiple of.
   const double remainder = error != 0.0 ? error : small.error;
-  if (remainder != 0.0 && (std::bit_cast<std::uint64_t>(nearest) & 1U) == 0U) {
-    nearest = std::nextafter(nearest, remainder > 0.0 ? std::numeric_limits<double>::infinity()
-                                                      : -std::numeric_limits<double>::infinity());
+  auto bits = std::bit_cast<std::uint64_t>(nearest);
+  if (remainder != 0.0 && (bits & 1U) == 0U) {
+    // One unit toward the exact value: away from zero when the remainder
+    // has the sign of `nearest`, toward zero otherwise (nearest is never 0
+    // here: the exact value is far above the smallest double).
+    const bool away_from_zero = (remainder > 0.0) == (nearest > 0.0);
+    bits = away_from_zero ? bits + 1U : bits - 1U;
   }
-  return ToSingle(nearest);
+  return ToSingle(std::bit_cast<double>(bits));
 }
 
 }  // namespace halvora

@@ -106,7 +106,7 @@ class StarField {
   double MassFactor(const StarGroup& grp, int first) const;
   void PlaceNewLevel1(Star& star, const StarGroup& grp, RandomSource& random) const;
   static void Decay(StarGroup& grp, double mass_factor, std::int16_t decay_factor, RandomSource& random);
-  void DriftGroupStar(StarGroup& grp, Group g, int i) const;
+  void DriftGroup(Group g, const AxisBounds& top_bounds, const AxisBounds& left_bounds);
 
   std::array<Star, kLevel0StarCount> level0_{};
   std::array<StarGroup, kGroupCount> groups_{};
