@@ -1,7 +1,6 @@
 #include "tests/fuzz/checked_tick.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <string>
