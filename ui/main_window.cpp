@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ui/settings_dialog_host.h"
+#include "ui/settings_sequence.h"
 #include "ui/star_frame.h"
 #include "ui/window_constants.h"
 #include "ui/window_layout.h"
@@ -42,6 +44,8 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   MakeBorderlessScreenWindow(*this);
   CreateControls();
   ConnectKeyboard();
+  settings_host_ = std::make_unique<SettingsDialogHost>(*this, QLocale::system());
+  settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
   Form_Load();
   tmr0_.Start();
 }

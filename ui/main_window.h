@@ -15,13 +15,15 @@
 // the labels beneath them all, so the full-screen frame covers every control
 // but the Full Screen button.
 //
-// The settings sequence lives elsewhere: it is handed in as a function and
-// works through the members under "For the settings sequence".
+// Refresh runs the settings sequence on real modal prompts in the user's
+// locale, through the members under "For the settings sequence"; tests may
+// hand in another sequence.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QString>
@@ -37,6 +39,7 @@ class QPushButton;
 
 namespace halvora {
 
+class SettingsDialogHost;
 class StarFrame;
 
 class frmHalvora : public QWidget {
@@ -106,6 +109,7 @@ class frmHalvora : public QWidget {
   StarField field_;
   Pcg32RandomSource random_;
   ClockTimer tmr0_;
+  std::unique_ptr<SettingsDialogHost> settings_host_;
   std::function<void()> settings_sequence_;
 
   TwipsRect frame_twips_;

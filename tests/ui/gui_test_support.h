@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QInputDialog>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "ui/toolkit.h"
 
@@ -25,6 +27,13 @@ inline bool WaitUntil(const std::function<bool()>& condition) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
   return true;
+}
+
+// Shows `window` and waits until it is the active window.
+inline bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 // Runs `answer` on the next modal text prompt as soon as it is open.

@@ -20,6 +20,7 @@ namespace halvora {
 namespace {
 
 using halvora::testing::FullHdScreen;
+using halvora::testing::ShowActive;
 using halvora::testing::WaitUntil;
 
 struct LayoutCase {
@@ -103,12 +104,6 @@ TEST(MainWindowStartUp, ControlsCarryTheirCaptionsAndTheTimerRunsAt100Ms) {
 }
 
 // Shows the window and waits until it has the keyboard.
-bool ShowActive(frmHalvora& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
 TEST(MainWindowKeyboard, FocusStartsOnRefreshAndTabGoesExitThenFullScreen) {
   frmHalvora window(FullHdScreen);
   ASSERT_TRUE(ShowActive(window));
