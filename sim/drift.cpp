@@ -28,11 +28,14 @@ double PulledSingle(float coord, float p1, std::int16_t count, double coefficien
 }
 
 // At or beyond the high bound a coordinate jumps to the low bound; then, below
-// the low bound, to the high bound. The overshoot is dropped.
+// the low bound, to the high bound. The overshoot is dropped. A coordinate
+// that is no number at all (a magnification so large that distances overflow
+// leaves a NaN weight behind) counts as beyond the high bound, so that the
+// stored coordinate stays inside the field like every other.
 double WrapInto(double v, const AxisBounds& bounds) {
   const double low = bounds.first;
   const double high = bounds.second;
-  if (v >= high) v = low;
+  if (!(v < high)) v = low;
   if (v < low) v = high;
   return v;
 }

@@ -2,11 +2,14 @@
 // the magnified field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "sim/star_field.h"
 #include "tests/sim/field_setup.h"
 #include "tests/sim/hex.h"
+#include "tests/sim/scripted_random_source.h"
 
 namespace halvora {
 namespace {
@@ -189,6 +192,47 @@ TEST_F(DriftTest, StarsThatMustNotMoveStayPut) {
       EXPECT_EQ(outside.Left, -7000.0f);
     }
   }
+}
+
+}  // namespace
+}  // namespace halvora
+
+namespace halvora {
+namespace {
+
+// A magnification that the settings accept can still make a group's
+// distances overflow single precision: the mass factor and the new star's
+// weight are then NaN. The drift must not turn that into NaN coordinates.
+TEST(DriftOverflow, ANanWeightLeavesTheStarInsideTheMagnifiedField) {
+  StarField field;
+  testing::StartUp(field, 14400.0f, 27000.0f);
+  field.params().Mag0 = 2e34f;
+  field.params().L1_DecayFactor = 0;
+
+  std::vector<float> draws = {0.0f, 0.0f, 0.0f};
+  draws.insert(draws.end(), 12, 0.5f);
+  for (int group = 0; group < 2; ++group) {
+    draws.push_back(0.0f);
+    draws.insert(draws.end(), 4, 0.5f);
+  }
+  draws.insert(draws.end(), {0.15f, 0.6f, 0.6f});
+  draws.insert(draws.end(), 22, 0.5f);
+  testing::ScriptedRandomSource random(draws, 0.5f);
+  field.Tick(random);
+  field.Tick(random);
+
+  ASSERT_TRUE(std::isnan(field.group(Group::A).weight[0])) << "the case this test is about";
+  const Star& star = field.Level1(Group::A, 0);
+  ASSERT_TRUE(star.Visible);
+  const AxisBounds top = StarField::MagnifiedBounds(field.H(), field.params().Mag0);
+  const AxisBounds left = StarField::MagnifiedBounds(field.W(), field.params().Mag0);
+  EXPECT_EQ(star.Top, static_cast<float>(top.first));
+  EXPECT_EQ(star.Left, static_cast<float>(left.first));
+}
+
+TEST(DriftOverflow, WrapSendsANonNumberToTheLowBound) {
+  EXPECT_EQ(StarField::WrapToMagnifiedField(std::nan(""), 600.0f, 1.0f), 0.0);
+  EXPECT_EQ(StarField::WrapToMagnifiedField(std::nan(""), 600.0f, 0.5f), 150.0);
 }
 
 }  // namespace
