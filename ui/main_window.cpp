@@ -11,6 +11,7 @@
 #include "ui/settings_dialog_host.h"
 #include "ui/settings_sequence.h"
 #include "ui/star_frame.h"
+#include "ui/star_frame_accessibility.h"
 #include "ui/window_constants.h"
 #include "ui/window_layout.h"
 
@@ -61,6 +62,10 @@ void frmHalvora::CreateControls() {
   fraHalvora_ = new StarFrame(field_, twips_, this);
   fraHalvora_->setObjectName(QStringLiteral("fraHalvora"));
   fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
+  // The caption goes in full screen; the frame keeps its name for assistive technology.
+  InstallStarFrameAccessibility();
+  fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
+  fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);
 
   // Back to front; the labels lie on the window's own surface beneath all.
@@ -167,6 +172,10 @@ void frmHalvora::cmdFullScreen_Click() {
     cmdFullScreen_->setText(QString::fromLatin1(kFullScreenCaption));
     cmdSet_Refresh_->setFocus();
     fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
+  // The caption goes in full screen; the frame keeps its name for assistive technology.
+  InstallStarFrameAccessibility();
+  fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
+  fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   }
 }
 
