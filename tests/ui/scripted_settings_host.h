@@ -23,7 +23,7 @@ struct ShownPrompt {
   int interval_at_prompt;
 };
 
-class ScriptedSettingsHost final : public SettingsHost {
+class ScriptedSettingsHost : public SettingsHost {
  public:
   ScriptedSettingsHost(StarField& field, std::vector<std::string> answers)
       : field_(field), answers_(std::move(answers)) {}
