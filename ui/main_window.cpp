@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include <QCloseEvent>
@@ -101,7 +102,7 @@ void frmHalvora::Form_Load() {
   exit_button_height_ = layout.exit_button.height;
   PlaceFrame(layout.frame);
   Place(lblInterval_, layout.interval_label);
-  SetIntervalText(IntervalCaption(WriteDecimal(tmr0_.Interval())));
+  SetIntervalText(QString::fromStdString(IntervalLabelText(std::to_string(tmr0_.Interval()))));
   Place(lblCount_, layout.count_label);
 
   StoreFieldExtent();
@@ -132,10 +133,6 @@ void frmHalvora::SetTickInterval(int interval_ms) { tmr0_.SetInterval(interval_m
 QString frmHalvora::IntervalText() const { return lblInterval_->text(); }
 
 void frmHalvora::SetIntervalText(const QString& text) { lblInterval_->setText(text); }
-
-QString frmHalvora::IntervalCaption(const QString& number_text) {
-  return QString::fromLatin1(kIntervalPrefix) + number_text + QString::fromLatin1(kIntervalSuffix);
-}
 
 void frmHalvora::RedrawStars() { fraHalvora_->ModelChanged(); }
 

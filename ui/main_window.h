@@ -59,8 +59,6 @@ class frmHalvora : public QWidget {
   void SetTickInterval(int interval_ms);
   QString IntervalText() const;
   void SetIntervalText(const QString& text);
-  // "Interval  =  <number_text>  ms", the label's text for a number as written.
-  static QString IntervalCaption(const QString& number_text);
   // Repaints the stars after their colours changed.
   void RedrawStars();
   float FieldH() const { return field_.H(); }

@@ -32,9 +32,9 @@ std::string YesNoPromptText(std::string_view question) {
 }
 
 std::string IntervalLabelText(std::string_view typed) {
-  std::string text = "Interval  =  ";
+  std::string text = kIntervalPrefix;
   text += typed;
-  text += "  ms";
+  text += kIntervalSuffix;
   return text;
 }
 
@@ -72,7 +72,8 @@ bool SettingsSequence::AskInterval() {
   const auto accepted = AskUntilUsable(kIntervalPrompt, std::to_string(host_.TickInterval()),
                                        [this](const std::string& answer) -> std::optional<std::int32_t> {
                                          const auto number = host_.ReadNumber(answer);
-                                         if (!number || *number < kMinIntervalMs || *number > kMaxIntervalMs) {
+                                         // The bounds apply to the number as typed, before rounding.
+                                         if (!number || *number < kMinTickIntervalMs || *number > kMaxTickIntervalMs) {
                                            return std::nullopt;
                                          }
                                          return RoundToInt32(*number);

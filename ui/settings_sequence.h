@@ -17,12 +17,10 @@
 
 #include "sim/star_field.h"
 #include "ui/settings_host.h"
+#include "ui/window_constants.h"
 
 namespace halvora {
 
-// The interval prompt's bounds, applied to the number as typed.
-inline constexpr double kMinIntervalMs = 1.0;
-inline constexpr double kMaxIntervalMs = 65535.0;
 // Where the prompts open, as shares of the field extent.
 inline constexpr double kPromptLeftShareOfW = 0.65;
 inline constexpr double kPromptTopShareOfH = 0.7;
@@ -32,7 +30,7 @@ inline constexpr double kPromptTopShareOfH = 0.7;
 bool ReadsAsTrue(std::string_view answer);
 // The prompt text of a yes/no question: four lines joined by lone carriage returns.
 std::string YesNoPromptText(std::string_view question);
-// "Interval  =  <typed answer>  ms".
+// "Interval  =  <number as typed or written>  ms", the interval label's text.
 std::string IntervalLabelText(std::string_view typed);
 
 class SettingsSequence {

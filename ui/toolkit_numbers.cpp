@@ -34,6 +34,4 @@ QString WriteLocaleNumber(double value, const QLocale& locale) {
   return plain.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString WriteDecimal(std::int64_t value) { return QString::number(value); }
-
 }  // namespace halvora

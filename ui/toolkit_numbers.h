@@ -25,7 +25,5 @@ std::optional<float> ReadLocaleSingle(const QString& text, const QLocale& locale
 
 // The shortest text that reads back as `value`, with no group separators.
 QString WriteLocaleNumber(double value, const QLocale& locale);
-// An integer as plain decimal digits (and a leading minus), whatever the locale.
-QString WriteDecimal(std::int64_t value);
 
 }  // namespace halvora

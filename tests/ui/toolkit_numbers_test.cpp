@@ -126,11 +126,5 @@ TEST(WriteNumber, EveryDoubleReadsBackExactly) {
   }
 }
 
-TEST(WriteDecimal, WritesPlainDigitsWhateverTheLocale) {
-  EXPECT_EQ(WriteDecimal(100), QStringLiteral("100"));
-  EXPECT_EQ(WriteDecimal(65535), QStringLiteral("65535"));
-  EXPECT_EQ(WriteDecimal(-32768), QStringLiteral("-32768"));
-}
-
 }  // namespace
 }  // namespace halvora
