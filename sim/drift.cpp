@@ -1,9 +1,12 @@
 // Level-1 drift: while the dynamics are on, every visible level-1 star moves
 // part of the way toward its group's centre of mass, one axis at a time, and
 // is folded back into the magnified field.
+#include <cstdint>
+
 #include "sim/exact_product.h"
 #include "sim/precision.h"
 #include "sim/star_field.h"
+#include "sim/visible_stars.h"
 
 namespace halvora {
 namespace {
@@ -40,6 +43,31 @@ double WrapInto(double v, const AxisBounds& bounds) {
   return v;
 }
 
+// What a group's stars are pulled toward, and how hard.
+struct Centre {
+  float top;
+  float left;
+  std::int16_t count;
+};
+
+// A star's new place before it is folded back into the field.
+struct Pulled {
+  double top;
+  double left;
+};
+
+// Moves every visible star of `grp` to where `pull` puts it.
+template <typename Pull>
+void DriftStars(StarGroup& grp, const AxisBounds& top_bounds, const AxisBounds& left_bounds, Pull pull) {
+  const double coefficient = grp.coefficient.Number();
+  for (const std::uint8_t i : ListVisible(grp.level1.data())) {
+    Star& star = grp.level1[i];
+    const Pulled to = pull(star, grp.weight[i], coefficient);
+    star.Top = ToSingle(WrapInto(to.top, top_bounds));
+    star.Left = ToSingle(WrapInto(to.left, left_bounds));
+  }
+}
+
 }  // namespace
 
 double StarField::WrapToMagnifiedField(double v, float extent, float mag0) {
@@ -58,28 +86,24 @@ void StarField::DriftGroup(Group g, const AxisBounds& top_bounds, const AxisBoun
   StarGroup& grp = group(g);
   // A centre at a coordinate of 0 or less holds every star of the group still.
   if (!(grp.CGX0 > 0.0f) || !(grp.CGY0 > 0.0f)) return;
-  const double coefficient = grp.coefficient.Number();
-
-  for (int i = 0; i < kStarsPerGroup; ++i) {
-    Star& star = grp.level1[static_cast<std::size_t>(i)];
-    if (!star.Visible) continue;
-    const double weight = grp.weight[static_cast<std::size_t>(i)];
-    double top = 0.0;
-    double left = 0.0;
-    if (g == Group::E) {
+  // Copied out of the group, so that storing a star does not make the
+  // compiler read them again.
+  const Centre centre{grp.CGY0, grp.CGX0, grp.count0};
+  if (g == Group::E) {
+    DriftStars(grp, top_bounds, left_bounds, [centre](const Star& star, double weight, double coefficient) {
       const auto w = static_cast<float>(weight);
       // Vertically the difference and the weight are multiplied in one go
       // and rounded once; horizontally each step rounds to single on its own.
-      const float p1_top = SingleOfDifferenceTimes(grp.CGY0, star.Top, w);
-      const float p1_left = w * (grp.CGX0 - star.Left);
-      top = PulledSingle(star.Top, p1_top, grp.count0, coefficient);
-      left = PulledSingle(star.Left, p1_left, grp.count0, coefficient);
-    } else {
-      top = PulledDouble(star.Top, grp.CGY0, weight, grp.count0, coefficient);
-      left = PulledDouble(star.Left, grp.CGX0, weight, grp.count0, coefficient);
-    }
-    star.Top = ToSingle(WrapInto(top, top_bounds));
-    star.Left = ToSingle(WrapInto(left, left_bounds));
+      const float p1_top = SingleOfDifferenceTimes(centre.top, star.Top, w);
+      const float p1_left = w * (centre.left - star.Left);
+      return Pulled{PulledSingle(star.Top, p1_top, centre.count, coefficient),
+                    PulledSingle(star.Left, p1_left, centre.count, coefficient)};
+    });
+  } else {
+    DriftStars(grp, top_bounds, left_bounds, [centre](const Star& star, double weight, double coefficient) {
+      return Pulled{PulledDouble(star.Top, centre.top, weight, centre.count, coefficient),
+                    PulledDouble(star.Left, centre.left, weight, centre.count, coefficient)};
+    });
   }
 }
 

@@ -53,15 +53,16 @@ inline float SingleOfDifferenceTimes(float a, float b, float w) {
   // `error`, where non-zero, outweighs small.error: both partial sums are
   // multiples of a finer unit than the one `error` is a multiple of.
   const double remainder = error != 0.0 ? error : small.error;
-  auto bits = std::bit_cast<std::uint64_t>(nearest);
-  if (remainder != 0.0 && (bits & 1U) == 0U) {
-    // One unit toward the exact value: away from zero when the remainder
-    // has the sign of `nearest`, toward zero otherwise (nearest is never 0
-    // here: the exact value is far above the smallest double).
-    const bool away_from_zero = (remainder > 0.0) == (nearest > 0.0);
-    bits = away_from_zero ? bits + 1U : bits - 1U;
-  }
-  return ToSingle(std::bit_cast<double>(bits));
+  const auto bits = std::bit_cast<std::uint64_t>(nearest);
+  // An inexact even `nearest` moves one unit toward the exact value: away
+  // from zero when the remainder has the sign of `nearest`, toward zero
+  // otherwise (nearest is never 0 here: the exact value is far above the
+  // smallest double). Whether it moves is as good as random, so the step is
+  // selected rather than branched on.
+  const bool move = remainder != 0.0 && (bits & 1U) == 0U;
+  const bool away_from_zero = (remainder > 0.0) == (nearest > 0.0);
+  const std::uint64_t step = away_from_zero ? 1U : ~std::uint64_t{0};  // +1 or -1, modulo 2^64
+  return ToSingle(std::bit_cast<double>(bits + (move ? step : 0U)));
 }
 
 }  // namespace halvora

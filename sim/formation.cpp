@@ -3,9 +3,11 @@
 // floor(L1_DecayFactor - MassFactor) of them.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "sim/precision.h"
 #include "sim/star_field.h"
+#include "sim/visible_stars.h"
 
 namespace halvora {
 namespace {
@@ -24,9 +26,13 @@ struct Extreme {
   double value;
   bool single = false;
 
-  void CopyDistance(float d) {
-    value = d;
-    single = true;
+  // Takes `d` when it lies beyond the value in the direction `beyond` names.
+  // Written as a select, which compiles to a max/min instruction.
+  template <typename Beyond>
+  void TakeIfBeyond(float d, Beyond beyond) {
+    const bool take = beyond(static_cast<double>(d), value);
+    value = take ? static_cast<double>(d) : value;
+    single = single | take;
   }
 };
 
@@ -72,9 +78,8 @@ void StarField::FormAndDecayL1(Group g, RandomSource& random) {
 
   // The sums accumulate in the single-precision centre-of-mass values
   // themselves, rounding after every addition, in element order.
-  for (int i = first; i < first + kStarsPerGroup; ++i) {
-    const Star& star = Level0(i);
-    if (!star.Visible) continue;
+  for (const std::uint8_t i : ListVisible(&Level0(first))) {
+    const Star& star = Level0(first + i);
     grp.CGX0 += star.Left;
     grp.CGY0 += star.Top;
   }
@@ -98,13 +103,11 @@ double StarField::MassFactor(const StarGroup& grp, int first) const {
   // A double product of the single-precision sum of the two coordinates.
   Extreme min_dist{100.0 * std::fabs(grp.CGX0 + grp.CGY0)};
 
-  for (int i = first; i < first + kStarsPerGroup; ++i) {
-    const Star& star = Level0(i);
-    if (!star.Visible) continue;
-    const float d = DistanceFromReference(star);
+  for (const std::uint8_t i : ListVisible(&Level0(first))) {
+    const float d = DistanceFromReference(Level0(first + i));
     sum_dist += d;
-    if (d > max_dist.value) max_dist.CopyDistance(d);
-    if (d < min_dist.value) min_dist.CopyDistance(d);
+    max_dist.TakeIfBeyond(d, std::greater<>());
+    min_dist.TakeIfBeyond(d, std::less<>());
   }
   if (max_dist.value == 0.0) max_dist = Extreme{1.0};
 

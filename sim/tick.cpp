@@ -56,9 +56,13 @@ void StarField::SpawnLevel0(RandomSource& random) {
 }
 
 void StarField::CountLevel0() {
-  for (StarGroup& grp : groups_) grp.count0 = 0;
-  for (int element = 0; element < kLevel0StarCount; ++element) {
-    if (Level0(element).Visible) ++group(GroupOfLevel0(element)).count0;
+  // Visibility is added rather than tested: it is random, so a branch on it
+  // would be mispredicted about every other star.
+  for (Group g : kAllGroups) {
+    const int first = FirstLevel0Of(g);
+    int count = 0;
+    for (int i = first; i < first + kStarsPerGroup; ++i) count += Level0(i).Visible ? 1 : 0;
+    group(g).count0 = static_cast<std::int16_t>(count);
   }
 }
 
@@ -67,8 +71,9 @@ void StarField::ResetCentresOfMass() {
 }
 
 void StarField::CountLevel1A() {
-  const auto& stars = group(Group::A).level1;
-  count1A_ = static_cast<std::int16_t>(std::count_if(stars.begin(), stars.end(), [](const Star& s) { return s.Visible; }));
+  int count = 0;
+  for (const Star& star : group(Group::A).level1) count += star.Visible ? 1 : 0;
+  count1A_ = static_cast<std::int16_t>(count);
 }
 
 void StarField::ComposeCountCaption() {
