@@ -14,17 +14,27 @@
 // and new boxes of the stars that changed. Painting draws the stars as last
 // read, never the model directly, so a tick between the read and the paint
 // cannot tear the picture.
+//
+// Drawing an antialiased circle costs far more than copying one, so each
+// colour and size of star is drawn once onto a transparent square (a sprite,
+// shared by every star that looks the same) and painting copies sprites. A
+// star in the background colour that lies clear of the border and caption,
+// with nothing but background beneath it, cannot be seen: it is neither
+// drawn nor repainted when it comes and goes.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QBrush>
+#include <QImage>
 #include <QPen>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include "sim/star_field.h"
+#include "ui/dirty_bands.h"
 #include "ui/repaint_pacer.h"
 #include "ui/star_paint_order.h"
 #include "ui/toolkit_twips.h"
@@ -47,24 +57,33 @@ class StarFrame : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // One look of a star: its colour and box size, drawn on a transparent
+  // square at the device's resolution.
+  struct Sprite {
+    Color color = kActiveBorder;
+    QSize size;
+    qreal device_pixel_ratio = 0.0;
+    QPen pen;
+    QBrush brush;
+    QImage image;
+  };
+
   // A star as the frame last read it.
   struct ShownStar {
     QRect box;
-    // Starts as the background colour, so the first read builds the pen and
-    // brush of any other colour.
     Color color = kActiveBorder;
-    bool visible = false;
-    QPen pen;
-    QBrush brush;
+    // Visible in the model and able to change the picture.
+    bool seen = false;
+    int sprite = -1;  // index into sprites_ while seen
   };
 
   // Pens and brushes of the desktop's colours, rebuilt only when they change.
   struct Inks {
     QColor active_border;
     QBrush background;
-    QPen active_border_pen;
     QPen dark_edge;
     QPen light_edge;
     QPen caption;
@@ -73,8 +92,16 @@ class StarFrame : public QWidget {
   };
 
   void ReadModel();
-  void Follow(ShownStar& shown, const Star& star);
-  void RefreshInks();
+  void Follow(ShownStar& shown, const Star& star, bool& only_background_beneath);
+  // The sprite of a look, drawn now if no star had it yet.
+  int SpriteFor(Color color, QSize size);
+  void DrawSprite(Sprite& sprite) const;
+  // Redraws the sprites after the background colour or the device's
+  // resolution changed.
+  void RedrawSprites();
+  // Inside the border lines and clear of the caption.
+  bool InInterior(const QRect& box) const;
+  bool RefreshInks();
   void PlaceCaption();
   void DrawBorderAndCaption(QPainter& painter) const;
   void DrawStars(QPainter& painter, const QRegion& region) const;
@@ -85,7 +112,11 @@ class StarFrame : public QWidget {
   QRect caption_box_;
   int border_top_ = 0;
   std::array<ShownStar, kStarCount> shown_{};
+  // A handful of looks at most: the level-0 colour and the five level-1
+  // colours, at two sizes.
+  std::vector<Sprite> sprites_;
   Inks inks_;
+  DirtyBands dirty_;
   RepaintPacer pacer_;
 };
 
