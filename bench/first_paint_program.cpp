@@ -1,0 +1,18 @@
+// The program as app/main.cpp starts it, ended right after the star frame's
+// first paint: the program side of the start-up bench.
+#include <QApplication>
+
+#include "bench/first_paint_probe.h"
+#include "ui/memory_settings.h"
+#include "ui/main_window.h"
+#include "ui/star_frame.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  halvora::SettleMemoryForLongRuns();  // as app/main.cpp does
+  halvora::frmHalvora window;
+  halvora::bench::FirstPaintProbe probe(*window.fraHalvora());
+  window.show();
+  window.activateWindow();
+  return QApplication::exec();
+}

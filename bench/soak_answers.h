@@ -1,0 +1,170 @@
+// Random answers for the settings prompts, each with what it must leave in
+// force: the soak bench types them into the real prompts and afterwards
+// compares the window with what the accepted answers promised.
+//
+// The answers are read in the C locale (the bench sets it). Refused answers
+// are ones the rules turn away (out of range, not a number), so the same
+// prompt must come again; every other answer is accepted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+
+#include <QString>
+
+#include "sim/star_field.h"
+#include "ui/main_window.h"
+#include "ui/settings_sequence.h"
+
+namespace halvora::bench {
+
+// What the settings can change, as the window shows it.
+struct SettingsState {
+  int interval_ms = 0;
+  std::string interval_label;
+  bool start_at_cm = false;
+  bool dynamics = false;
+  std::int16_t decay = 0;
+  float mag0 = 0.0f;
+  bool level0_hidden = false;
+  Color level0_color = 0;
+  std::array<double, kGroupCount> coefficient{};
+  std::array<std::optional<std::string>, kGroupCount> typed{};
+
+  friend bool operator==(const SettingsState&, const SettingsState&) = default;
+};
+
+inline SettingsState ReadState(frmHalvora& window) {
+  const StarField& field = window.Field();
+  SettingsState s;
+  s.interval_ms = window.TickInterval();
+  s.interval_label = window.IntervalText().toStdString();
+  s.start_at_cm = field.params().L1_Start_At_L0_CM;
+  s.dynamics = field.params().L0_to_L1_Dynamics;
+  s.decay = field.params().L1_DecayFactor;
+  s.mag0 = field.params().Mag0;
+  s.level0_hidden = field.params().L0_Hidden;
+  s.level0_color = field.Level0(0).FillColor;
+  for (Group g : kAllGroups) {
+    const auto i = static_cast<std::size_t>(GroupIndex(g));
+    s.coefficient[i] = field.group(g).coefficient.Number();
+    s.typed[i] = field.group(g).coefficient.Typed();
+  }
+  return s;
+}
+
+enum class PromptKind { Interval, StartAtCentre, Dynamics, Decay, Magnification, Hide, Coefficient };
+
+struct Prompt {
+  PromptKind kind;
+  int group = 0;  // for Coefficient
+
+  friend bool operator==(const Prompt&, const Prompt&) = default;
+};
+
+// Which prompt a dialog's text belongs to; nothing for an unknown text.
+inline std::optional<Prompt> IdentifyPrompt(const QString& text) {
+  const std::pair<const char*, PromptKind> starts[] = {
+      {"Enter an Increment", PromptKind::Interval}, {"Start L1 @ L0CM?", PromptKind::StartAtCentre},
+      {"L0 -> L1 dynamics?", PromptKind::Dynamics}, {"DecayFactor", PromptKind::Decay},
+      {"Magnification", PromptKind::Magnification}, {"Hide L0 transients?", PromptKind::Hide}};
+  for (const auto& [start, kind] : starts) {
+    if (text.startsWith(QLatin1String(start))) return Prompt{kind};
+  }
+  for (int g = 0; g < kGroupCount; ++g) {
+    if (text == QStringLiteral("Power law ") + QChar(u'A' + g)) return Prompt{PromptKind::Coefficient, g};
+  }
+  return std::nullopt;
+}
+
+// An answer and, when it is accepted, how it changes the settings.
+struct Answer {
+  std::string text;
+  std::function<void(SettingsState&)> apply;  // empty: refused
+};
+
+class AnswerMaker {
+ public:
+  explicit AnswerMaker(std::uint32_t seed) : random_(seed) {}
+
+  Answer For(const Prompt& prompt) {
+    switch (prompt.kind) {
+      case PromptKind::Interval:
+        return Interval();
+      case PromptKind::StartAtCentre:
+        return Flag([](SettingsState& s, bool v) { s.start_at_cm = v; });
+      case PromptKind::Dynamics:
+        return Flag([](SettingsState& s, bool v) { s.dynamics = v; });
+      case PromptKind::Decay:
+        return Decay();
+      case PromptKind::Magnification:
+        return Magnification();
+      case PromptKind::Hide:
+        return Flag([](SettingsState& s, bool v) {
+          s.level0_hidden = v;
+          s.level0_color = v ? kActiveBorder : kGreen;
+        });
+      case PromptKind::Coefficient:
+        return Coefficient(static_cast<std::size_t>(prompt.group));
+    }
+    return {};
+  }
+
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+ private:
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // Kept at 1 ms or close, so the soak stays a soak at the fastest rate.
+  Answer Interval() {
+    static const std::array<std::pair<const char*, int>, 5> kAccepted = {
+        {{"1", 1}, {" 1", 1}, {"1.4", 1}, {"1.5", 2}, {"2", 2}}};
+    static const std::array<const char*, 4> kRefused = {"0", "0.4", "65536", "many"};
+    if (Chance(0.2)) return {kRefused[static_cast<std::size_t>(Pick(0, kRefused.size() - 1))], {}};
+    const auto& [text, ms] = kAccepted[static_cast<std::size_t>(Pick(0, kAccepted.size() - 1))];
+    return {text, [text = std::string(text), ms = ms](SettingsState& s) {
+              s.interval_ms = ms;
+              s.interval_label = IntervalLabelText(text);
+            }};
+  }
+
+  Answer Flag(std::function<void(SettingsState&, bool)> set) {
+    static const std::array<const char*, 6> kAnswers = {"t", "True", "f", "False", "x", " t"};
+    const std::string text = kAnswers[static_cast<std::size_t>(Pick(0, kAnswers.size() - 1))];
+    const bool value = ReadsAsTrue(text);
+    return {text, [set = std::move(set), value](SettingsState& s) { set(s, value); }};
+  }
+
+  // Small factors only: a large one makes every tick draw thousands of times.
+  Answer Decay() {
+    if (Chance(0.2)) return {Chance(0.5) ? "40000" : "x", {}};
+    if (Chance(0.1)) return {"3.5", [](SettingsState& s) { s.decay = 4; }};  // half to even
+    const int value = Pick(-50, 20);
+    return {std::to_string(value), [value](SettingsState& s) { s.decay = static_cast<std::int16_t>(value); }};
+  }
+
+  // Quarters, exact in single precision, from -2 to 3.
+  Answer Magnification() {
+    if (Chance(0.2)) return {Chance(0.5) ? "1e39" : "big", {}};
+    const double value = Pick(-8, 12) / 4.0;
+    return {std::to_string(value), [value](SettingsState& s) { s.mag0 = static_cast<float>(value); }};
+  }
+
+  Answer Coefficient(std::size_t group) {
+    if (Chance(0.2)) return {Chance(0.5) ? "1e400" : "none", {}};
+    const std::string text = std::to_string(Pick(-500, 500) / 10000.0);
+    return {text, [group, text](SettingsState& s) {
+              s.coefficient[group] = std::stod(text);
+              s.typed[group] = text;
+            }};
+  }
+
+  std::mt19937 random_;
+};
+
+}  // namespace halvora::bench
