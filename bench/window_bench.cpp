@@ -60,12 +60,12 @@ int main(int argc, char** argv) {
 
   QElapsedTimer wall;
   double cpu_at_start = 0.0;
-  QTimer::singleShot(kSettleMs, &app, [&] {
+  QTimer::singleShot(kSettleMs, Qt::PreciseTimer, &app, [&] {
     ticks = 0;
     paints.Reset();
     cpu_at_start = halvora::bench::ProcessCpuSeconds();
     wall.start();
-    QTimer::singleShot(seconds * 1000, &app, [&] {
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, [&] {
       const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
       const double cpu = halvora::bench::ProcessCpuSeconds() - cpu_at_start;
       std::printf("interval_ms=%d seconds=%.3f ticks_per_s=%.1f paints_per_s=%.1f paint_kpixels_per_s=%.1f "
