@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  halvora::SettleMemoryForLongRuns();
   halvora::frmHalvora window;
   window.show();
   window.activateWindow();

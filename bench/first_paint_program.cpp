@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "bench/first_paint_probe.h"
-#include "ui/memory_settings.h"
+#include "ui/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/star_frame.h"
 

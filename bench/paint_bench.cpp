@@ -19,7 +19,7 @@
 #include <QImage>
 
 #include "bench/window_probe.h"
-#include "ui/memory_settings.h"
+#include "ui/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/star_frame.h"
 #include "ui/toolkit.h"

@@ -23,7 +23,7 @@
 
 #include "bench/soak_answers.h"
 #include "bench/window_probe.h"
-#include "ui/memory_settings.h"
+#include "ui/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog_host.h"
 

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "bench/window_probe.h"
-#include "ui/memory_settings.h"
+#include "ui/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/settings_dialog_host.h"
 #include "ui/settings_sequence.h"

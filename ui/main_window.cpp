@@ -57,6 +57,8 @@ frmHalvora::~frmHalvora() = default;
 void frmHalvora::CreateControls() {
   lblInterval_ = MakeLabel(this, "lblInterval", "Interval");
   lblCount_ = MakeLabel(this, "lblCount", kCountDesignText);
+  // Rewritten by every tick: spare it the rich-text guess.
+  lblCount_->setTextFormat(Qt::PlainText);
   lblCount_->hide();
   cmdSet_Refresh_ = MakeButton(this, "cmdSet_Refresh", kRefreshCaption);
   cmdExit_ = MakeButton(this, "cmdExit", kExitCaption);

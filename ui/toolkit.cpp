@@ -3,11 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -75,6 +79,15 @@ QColor ToQColor(Color color, const QColor& active_border) {
 }
 
 QString TodayShortDate() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+void SettleMemoryForLongRuns() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+  constexpr int kPixmapCacheKib = 512;
+  QPixmapCache::setCacheLimit(kPixmapCacheKib);
+}
 
 void EndProgram(ClockTimer& timer, QWidget& window) {
   timer.Stop();
