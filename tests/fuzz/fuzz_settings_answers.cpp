@@ -21,6 +21,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/settings_rules.h"
 #include "tests/fuzz/settings_state.h"
+#include "tests/sim/field_setup.h"
 #include "tests/ui/scripted_settings_host.h"
 #include "ui/settings_sequence.h"
 
@@ -47,10 +48,7 @@ std::vector<std::string> SplitAnswers(const std::uint8_t* bytes, std::size_t siz
 
 StarField StartedField() {
   StarField field;
-  field.ResetToDefaults();
-  field.ApplyLevel0Color();
-  field.SetFieldExtent(14400.0f, 27000.0f);
-  field.ResetStars();
+  halvora::testing::StartUp(field, 14400.0f, 27000.0f);
   return field;
 }
 

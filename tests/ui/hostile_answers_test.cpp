@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/sim/field_setup.h"
 #include "tests/ui/scripted_settings_host.h"
 #include "ui/settings_sequence.h"
 #include "ui/toolkit_numbers.h"
@@ -128,10 +129,7 @@ TEST(HostileAnswers, AreRefusedOrReadByTheRulesAtEveryPrompt) {
     for (int prompt = 0; prompt < kPromptCount; ++prompt) {
       SCOPED_TRACE(std::string(h.name) + " at prompt " + std::to_string(prompt + 1));
       StarField field;
-      field.ResetToDefaults();
-      field.ApplyLevel0Color();
-      field.SetFieldExtent(14400.0f, 27000.0f);
-      field.ResetStars();
+      testing::StartUp(field, 14400.0f, 27000.0f);
       std::vector<std::string> answers(static_cast<std::size_t>(prompt), kAcceptDefault);
       answers.push_back(h.text);
       EnglishLocaleHost host(field, answers);

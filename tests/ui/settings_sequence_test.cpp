@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/sim/field_setup.h"
 #include "tests/ui/scripted_settings_host.h"
 
 namespace halvora {
@@ -19,10 +20,7 @@ const std::string kIntervalPrompt = "Enter an Increment from 1 to 65535";
 // A field as the window holds it after start-up.
 StarField StartedField() {
   StarField field;
-  field.ResetToDefaults();
-  field.ApplyLevel0Color();
-  field.SetFieldExtent(14400.0f, 27000.0f);
-  field.ResetStars();
+  testing::StartUp(field, 14400.0f, 27000.0f);
   return field;
 }
 
