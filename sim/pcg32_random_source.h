@@ -27,9 +27,10 @@ class Pcg32RandomSource final : public RandomSource {
 
   // Mixes an arbitrary reading into the state; Reseed() passes the clock.
   void MixIn(std::uint64_t reading);
-  std::uint32_t NextBits();
 
  private:
+  std::uint32_t NextBits();
+
   std::uint64_t state_ = 0;
 };
 

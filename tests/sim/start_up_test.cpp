@@ -54,18 +54,23 @@ void ExpectDerivedValuesCleared(const StarField& field) {
   EXPECT_EQ(field.Count1A(), 0);
 }
 
-TEST(StartUp, ConstructionGivesDesignSizesColoursAndDefaults) {
-  const StarField field;
-  ExpectDefaultParameters(field);
+// Every level-0 star hidden, `size` x `size`, outline and inside in `color`.
+void ExpectHiddenLevel0Stars(const StarField& field, float size, Color color) {
   for (int e = 0; e < kLevel0StarCount; ++e) {
     SCOPED_TRACE(e);
     const Star& s = field.Level0(e);
     EXPECT_FALSE(s.Visible);
-    EXPECT_EQ(s.Width, 495.0f);
-    EXPECT_EQ(s.Height, 495.0f);
-    EXPECT_EQ(s.FillColor, 0x0000FF00u);
-    EXPECT_EQ(s.BorderColor, 0x0000FF00u);
+    EXPECT_EQ(s.Width, size);
+    EXPECT_EQ(s.Height, size);
+    EXPECT_EQ(s.FillColor, color);
+    EXPECT_EQ(s.BorderColor, color);
   }
+}
+
+TEST(StartUp, ConstructionGivesDesignSizesColoursAndDefaults) {
+  const StarField field;
+  ExpectDefaultParameters(field);
+  ExpectHiddenLevel0Stars(field, 495.0f, 0x0000FF00u);
   ExpectLevel1Stars(field);
   ExpectDerivedValuesCleared(field);
   EXPECT_EQ(field.H(), 0.0f);
@@ -87,15 +92,7 @@ TEST(StartUp, StartUpSequenceHidesShrinksAndClearsEverything) {
   testing::StartUp(field, 14400.0f - 495.0f, 28000.0f - 495.0f);
 
   ExpectDefaultParameters(field);
-  for (int e = 0; e < kLevel0StarCount; ++e) {
-    SCOPED_TRACE(e);
-    const Star& s = field.Level0(e);
-    EXPECT_FALSE(s.Visible);
-    EXPECT_EQ(s.Width, 250.0f);
-    EXPECT_EQ(s.Height, 250.0f);
-    EXPECT_EQ(s.FillColor, 0x8000000Au);
-    EXPECT_EQ(s.BorderColor, 0x8000000Au);
-  }
+  ExpectHiddenLevel0Stars(field, 250.0f, 0x8000000Au);
   ExpectLevel1Stars(field);
   ExpectDerivedValuesCleared(field);
   EXPECT_EQ(field.H(), 13905.0f);
