@@ -2,8 +2,8 @@
 // loop until the window ends the program.
 #include <QApplication>
 
-#include "ui/main_window.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/memory_settings.h"
+#include "ui/window/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "bench/first_paint_probe.h"
-#include "ui/toolkit.h"
-#include "ui/main_window.h"
-#include "ui/star_frame.h"
+#include "ui/toolkit/memory_settings.h"
+#include "ui/window/main_window.h"
+#include "ui/window/star_frame.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -19,11 +19,11 @@
 #include <QImage>
 
 #include "bench/window_probe.h"
-#include "ui/toolkit.h"
-#include "ui/main_window.h"
-#include "ui/star_frame.h"
-#include "ui/toolkit.h"
-#include "ui/window_constants.h"
+#include "ui/toolkit/memory_settings.h"
+#include "ui/toolkit/repaint_pacer.h"
+#include "ui/toolkit/screen.h"
+#include "ui/window/main_window.h"
+#include "ui/window/star_frame.h"
 
 namespace halvora {
 namespace {
@@ -35,7 +35,7 @@ constexpr int kWarmUpTicks = 1000;
 // Every star visible, on a grid that covers the whole frame; level-0 stars
 // in green so that they count as drawn.
 void ShowAllStars(StarField& field, int width_px, int height_px) {
-  field.params().L0_Hidden = false;
+  field.Params().L0_Hidden = false;
   field.ApplyLevel0Color();
   field.ResetStars();
   constexpr int kColumns = 10;

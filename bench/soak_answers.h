@@ -15,11 +15,12 @@
 #include <string>
 #include <utility>
 
+#include <QLabel>
 #include <QString>
 
 #include "sim/star_field.h"
-#include "ui/main_window.h"
-#include "ui/settings_sequence.h"
+#include "ui/logic/settings_sequence.h"
+#include "ui/window/main_window.h"
 
 namespace halvora::bench {
 
@@ -42,18 +43,18 @@ struct SettingsState {
 inline SettingsState ReadState(frmHalvora& window) {
   const StarField& field = window.Field();
   SettingsState s;
-  s.interval_ms = window.TickInterval();
-  s.interval_label = window.IntervalText().toStdString();
-  s.start_at_cm = field.params().L1_Start_At_L0_CM;
-  s.dynamics = field.params().L0_to_L1_Dynamics;
-  s.decay = field.params().L1_DecayFactor;
-  s.mag0 = field.params().Mag0;
-  s.level0_hidden = field.params().L0_Hidden;
+  s.interval_ms = window.tmr0().Interval();
+  s.interval_label = window.lblInterval()->text().toStdString();
+  s.start_at_cm = field.Params().L1_Start_At_L0_CM;
+  s.dynamics = field.Params().L0_to_L1_Dynamics;
+  s.decay = field.Params().L1_DecayFactor;
+  s.mag0 = field.Params().Mag0;
+  s.level0_hidden = field.Params().L0_Hidden;
   s.level0_color = field.Level0(0).FillColor;
   for (Group g : kAllGroups) {
     const auto i = static_cast<std::size_t>(GroupIndex(g));
-    s.coefficient[i] = field.group(g).coefficient.Number();
-    s.typed[i] = field.group(g).coefficient.Typed();
+    s.coefficient[i] = field.GroupOf(g).coefficient.Number();
+    s.typed[i] = field.GroupOf(g).coefficient.Typed();
   }
   return s;
 }

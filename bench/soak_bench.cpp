@@ -23,9 +23,9 @@
 
 #include "bench/soak_answers.h"
 #include "bench/window_probe.h"
-#include "ui/toolkit.h"
-#include "ui/main_window.h"
-#include "ui/settings_dialog_host.h"
+#include "ui/toolkit/memory_settings.h"
+#include "ui/window/main_window.h"
+#include "ui/window/settings_dialog_host.h"
 
 namespace halvora::bench {
 namespace {
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   halvora::frmHalvora window;
   window.show();
   window.activateWindow();
-  halvora::SettingsDialogHost settings(window, QLocale::system());
+  halvora::SettingsDialogHost settings(window.SettingsParts(), QLocale::system());
   settings.SetTickInterval(1);
   settings.SetIntervalLabel(halvora::IntervalLabelText("1"));
   halvora::bench::Soak soak(window, seconds, seed);

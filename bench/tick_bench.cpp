@@ -67,8 +67,8 @@ BENCHMARK(BM_TickDefaults);
 void BM_TickFlags(benchmark::State& state) {
   StarField field;
   StartUp(field);
-  field.params().L0_to_L1_Dynamics = state.range(0) != 0;
-  field.params().L1_Start_At_L0_CM = state.range(1) != 0;
+  field.Params().L0_to_L1_Dynamics = state.range(0) != 0;
+  field.Params().L1_Start_At_L0_CM = state.range(1) != 0;
   RunTicks(state, field);
 }
 BENCHMARK(BM_TickFlags)->ArgNames({"dynamics", "start_at_cm"})->ArgsProduct({{0, 1}, {0, 1}});
@@ -76,7 +76,7 @@ BENCHMARK(BM_TickFlags)->ArgNames({"dynamics", "start_at_cm"})->ArgsProduct({{0,
 void BM_TickDecayFactorMax(benchmark::State& state) {
   StarField field;
   StartUp(field);
-  field.params().L1_DecayFactor = INT16_MAX;
+  field.Params().L1_DecayFactor = INT16_MAX;
   RunTicks(state, field);
 }
 BENCHMARK(BM_TickDecayFactorMax);

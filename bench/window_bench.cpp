@@ -18,11 +18,11 @@
 #include <QTimer>
 
 #include "bench/window_probe.h"
-#include "ui/toolkit.h"
-#include "ui/main_window.h"
-#include "ui/settings_dialog_host.h"
-#include "ui/settings_sequence.h"
-#include "ui/star_frame.h"
+#include "ui/logic/settings_sequence.h"
+#include "ui/toolkit/memory_settings.h"
+#include "ui/window/main_window.h"
+#include "ui/window/settings_dialog_host.h"
+#include "ui/window/star_frame.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   halvora::frmHalvora window;
   window.show();
   window.activateWindow();
-  halvora::SettingsDialogHost settings(window, QLocale::system());
+  halvora::SettingsDialogHost settings(window.SettingsParts(), QLocale::system());
   settings.SetTickInterval(interval_ms);
   settings.SetIntervalLabel(halvora::IntervalLabelText(std::to_string(interval_ms)));
 

@@ -83,7 +83,7 @@ void StarField::DriftL1() {
 }
 
 void StarField::DriftGroup(Group g, const AxisBounds& top_bounds, const AxisBounds& left_bounds) {
-  StarGroup& grp = group(g);
+  StarGroup& grp = GroupOf(g);
   // A centre at a coordinate of 0 or less holds every star of the group still.
   if (!(grp.CGX0 > 0.0f) || !(grp.CGY0 > 0.0f)) return;
   // Copied out of the group, so that storing a star does not make the

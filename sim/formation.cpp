@@ -73,7 +73,7 @@ std::int32_t DecayCount(std::int16_t decay_factor, double mass_factor) {
 }  // namespace
 
 void StarField::FormAndDecayL1(Group g, RandomSource& random) {
-  StarGroup& grp = group(g);
+  StarGroup& grp = GroupOf(g);
   const int first = FirstLevel0Of(g);
 
   // The sums accumulate in the single-precision centre-of-mass values

@@ -5,7 +5,7 @@ namespace halvora {
 
 StarField::StarField() {
   for (Group g : kAllGroups) {
-    for (Star& star : group(g).level1) star.SetColor(kLevel1Colors[static_cast<std::size_t>(GroupIndex(g))]);
+    for (Star& star : GroupOf(g).level1) star.SetColor(kLevel1Colors[static_cast<std::size_t>(GroupIndex(g))]);
   }
 }
 

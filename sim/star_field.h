@@ -84,15 +84,15 @@ class StarField {
   // Stars.
   Star& Level0(int element) { return level0_[static_cast<std::size_t>(element)]; }
   const Star& Level0(int element) const { return level0_[static_cast<std::size_t>(element)]; }
-  Star& Level1(Group g, int element) { return group(g).level1[static_cast<std::size_t>(element)]; }
-  const Star& Level1(Group g, int element) const { return group(g).level1[static_cast<std::size_t>(element)]; }
+  Star& Level1(Group g, int element) { return GroupOf(g).level1[static_cast<std::size_t>(element)]; }
+  const Star& Level1(Group g, int element) const { return GroupOf(g).level1[static_cast<std::size_t>(element)]; }
 
   // Groups: level-1 stars, coefficient, centre of mass, weights and count.
-  StarGroup& group(Group g) { return groups_[static_cast<std::size_t>(GroupIndex(g))]; }
-  const StarGroup& group(Group g) const { return groups_[static_cast<std::size_t>(GroupIndex(g))]; }
+  StarGroup& GroupOf(Group g) { return groups_[static_cast<std::size_t>(GroupIndex(g))]; }
+  const StarGroup& GroupOf(Group g) const { return groups_[static_cast<std::size_t>(GroupIndex(g))]; }
 
-  Parameters& params() { return params_; }
-  const Parameters& params() const { return params_; }
+  Parameters& Params() { return params_; }
+  const Parameters& Params() const { return params_; }
 
   float H() const { return h_; }
   float W() const { return w_; }

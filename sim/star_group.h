@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "sim/coefficient.h"
@@ -16,6 +17,8 @@ enum class Group : int { A = 0, B = 1, C = 2, D = 3, E = 4 };
 inline constexpr int kGroupCount = 5;
 inline constexpr int kStarsPerGroup = 10;
 inline constexpr int kLevel0StarCount = kGroupCount * kStarsPerGroup;
+// Every star of the field: the level-0 stars and each group's level-1 stars.
+inline constexpr std::size_t kStarCount = kLevel0StarCount + kGroupCount * kStarsPerGroup;
 inline constexpr std::array<Group, kGroupCount> kAllGroups = {Group::A, Group::B, Group::C, Group::D,
                                                               Group::E};
 

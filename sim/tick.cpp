@@ -62,7 +62,7 @@ void StarField::CountLevel0() {
     const int first = FirstLevel0Of(g);
     int count = 0;
     for (int i = first; i < first + kStarsPerGroup; ++i) count += Level0(i).Visible ? 1 : 0;
-    group(g).count0 = static_cast<std::int16_t>(count);
+    GroupOf(g).count0 = static_cast<std::int16_t>(count);
   }
 }
 
@@ -72,7 +72,7 @@ void StarField::ResetCentresOfMass() {
 
 void StarField::CountLevel1A() {
   int count = 0;
-  for (const Star& star : group(Group::A).level1) count += star.Visible ? 1 : 0;
+  for (const Star& star : GroupOf(Group::A).level1) count += star.Visible ? 1 : 0;
   count1A_ = static_cast<std::int16_t>(count);
 }
 
@@ -82,7 +82,7 @@ void StarField::ComposeCountCaption() {
   char* const end = caption_.data() + caption_.size();
   const auto append = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
   append("Zero count = ");
-  out = std::to_chars(out, end, group(Group::A).count0).ptr;
+  out = std::to_chars(out, end, GroupOf(Group::A).count0).ptr;
   append("       One count = ");
   out = std::to_chars(out, end, count1A_).ptr;
   caption_length_ = static_cast<std::size_t>(out - caption_.data());

@@ -33,8 +33,8 @@ class ByteDraws final : public RandomSource {
     return script_[next_++];
   }
 
-  std::size_t draws() const { return draws_; }
-  std::size_t reseeds() const { return reseeds_; }
+  std::size_t Draws() const { return draws_; }
+  std::size_t Reseeds() const { return reseeds_; }
 
  private:
   std::vector<float> script_;

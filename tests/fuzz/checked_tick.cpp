@@ -20,7 +20,7 @@ int VisibleLevel0(const StarField& field, Group g) {
 
 int VisibleLevel1(const StarField& field, Group g) {
   int visible = 0;
-  for (const Star& star : field.group(g).level1) visible += star.Visible;
+  for (const Star& star : field.GroupOf(g).level1) visible += star.Visible;
   return visible;
 }
 
@@ -44,9 +44,9 @@ void CheckOneLevel0ChangePerGroup(const StarField& before, const StarField& afte
 
 void Spawn(StarField& field, ByteDraws& draws) {
   const StarField before = field;
-  const std::size_t first_draw = draws.draws();
+  const std::size_t first_draw = draws.Draws();
   field.SpawnLevel0(draws);
-  FUZZ_CHECK(draws.draws() - first_draw == 15);
+  FUZZ_CHECK(draws.Draws() - first_draw == 15);
   FUZZ_CHECK(SameApartFrom(before, field, {.level0 = true}));
   CheckOneLevel0ChangePerGroup(before, field, true);
   for (Group g : kAllGroups) FUZZ_CHECK(VisibleLevel0(field, g) >= 1);
@@ -57,7 +57,7 @@ void CountLevel0(StarField& field) {
   field.CountLevel0();
   FUZZ_CHECK(SameApartFrom(before, field, {.count0 = true}));
   for (Group g : kAllGroups) {
-    const int count = field.group(g).count0;
+    const int count = field.GroupOf(g).count0;
     FUZZ_CHECK(count == VisibleLevel0(field, g));
     FUZZ_CHECK(count >= 1 && count <= kStarsPerGroup);
   }
@@ -67,7 +67,7 @@ void ResetCentres(StarField& field) {
   const StarField before = field;
   field.ResetCentresOfMass();
   FUZZ_CHECK(SameApartFrom(before, field, {.centres = kEveryGroup}));
-  for (Group g : kAllGroups) FUZZ_CHECK(field.group(g).CGX0 == 0.0f && field.group(g).CGY0 == 0.0f);
+  for (Group g : kAllGroups) FUZZ_CHECK(field.GroupOf(g).CGX0 == 0.0f && field.GroupOf(g).CGY0 == 0.0f);
 }
 
 // The mass factor lies in (0, count] unless a distance of a visible level-0
@@ -77,7 +77,7 @@ bool MassFactorInRange(const StarField& field, Group g) {
     const Star& star = field.Level0(i);
     if (star.Visible && !std::isfinite(std::fabs(star.Top) + std::fabs(star.Left))) return false;
   }
-  return !std::isnan(field.group(g).CGX0 + field.group(g).CGY0);
+  return !std::isnan(field.GroupOf(g).CGX0 + field.GroupOf(g).CGY0);
 }
 
 bool SameValue(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -99,7 +99,7 @@ bool IsBirthWeight(Group g, double weight, bool mass_factor_may_be_nan) {
 }
 
 void CheckCentreOfSingleStar(const StarField& field, Group g) {
-  const StarGroup& grp = field.group(g);
+  const StarGroup& grp = field.GroupOf(g);
   if (grp.count0 != 1) return;
   for (int i = FirstLevel0Of(g); i < FirstLevel0Of(g) + kStarsPerGroup; ++i) {
     const Star& star = field.Level0(i);
@@ -108,8 +108,8 @@ void CheckCentreOfSingleStar(const StarField& field, Group g) {
 }
 
 void CheckBirth(const StarField& field, Group g) {
-  const StarGroup& grp = field.group(g);
-  const Parameters& params = field.params();
+  const StarGroup& grp = field.GroupOf(g);
+  const Parameters& params = field.Params();
   bool found = false;
   for (const Star& star : grp.level1) {
     if (!star.Visible) continue;
@@ -122,7 +122,7 @@ void CheckBirth(const StarField& field, Group g) {
 
 void FormAndDecay(StarField& field, Group g, ByteDraws& draws, RunFacts& facts) {
   const StarField before = field;
-  const std::size_t first_draw = draws.draws();
+  const std::size_t first_draw = draws.Draws();
   field.FormAndDecayL1(g, draws);
   const unsigned bit = 1u << GroupIndex(g);
   FUZZ_CHECK(SameApartFrom(before, field, {.centres = bit, .level1 = bit, .weights = bit}));
@@ -133,21 +133,21 @@ void FormAndDecay(StarField& field, Group g, ByteDraws& draws, RunFacts& facts) 
   // then one per decay: at most decay factor - 1 of them, since the mass
   // factor is above 0, and, while it is at most the count, at least
   // decay factor - count.
-  const std::size_t placement = field.params().L1_Start_At_L0_CM ? 0 : 2;
-  const std::size_t used = draws.draws() - first_draw;
+  const std::size_t placement = field.Params().L1_Start_At_L0_CM ? 0 : 2;
+  const std::size_t used = draws.Draws() - first_draw;
   FUZZ_CHECK(used >= 1 + placement);
   const long decays = static_cast<long>(used - 1 - placement);
-  const long decay_factor = field.params().L1_DecayFactor;
+  const long decay_factor = field.Params().L1_DecayFactor;
   FUZZ_CHECK(decays <= std::max(0L, decay_factor - 1));
   const bool in_range = MassFactorInRange(field, g);
-  if (in_range) FUZZ_CHECK(decays >= std::max(0L, decay_factor - field.group(g).count0));
+  if (in_range) FUZZ_CHECK(decays >= std::max(0L, decay_factor - field.GroupOf(g).count0));
   if (g == Group::A && !in_range) facts.group_a_weight_may_be_nan = true;
 
   if (decays == 0) CheckBirth(field, g);
-  const StarGroup& grp = field.group(g);
+  const StarGroup& grp = field.GroupOf(g);
   int changed_weights = 0;
   for (std::size_t i = 0; i < kStarsPerGroup; ++i) {
-    if (SameBits(grp.weight[i], before.group(g).weight[i])) continue;
+    if (SameBits(grp.weight[i], before.GroupOf(g).weight[i])) continue;
     ++changed_weights;
     FUZZ_CHECK(IsBirthWeight(g, grp.weight[i], !in_range));
   }
@@ -165,7 +165,7 @@ void ComposeCaption(StarField& field) {
   const StarField before = field;
   field.ComposeCountCaption();
   FUZZ_CHECK(SameApartFrom(before, field, {.caption = true}));
-  const std::string expected = "Zero count = " + std::to_string(field.group(Group::A).count0) +
+  const std::string expected = "Zero count = " + std::to_string(field.GroupOf(Group::A).count0) +
                                "       One count = " + std::to_string(field.Count1A());
   FUZZ_CHECK(field.CountCaption() == expected);
 }
@@ -181,9 +181,9 @@ void Drift(StarField& field) {
 
 void Expire(StarField& field, ByteDraws& draws) {
   const StarField before = field;
-  const std::size_t first_draw = draws.draws();
+  const std::size_t first_draw = draws.Draws();
   field.ExpireLevel0(draws);
-  FUZZ_CHECK(draws.draws() - first_draw == 5);
+  FUZZ_CHECK(draws.Draws() - first_draw == 5);
   FUZZ_CHECK(SameApartFrom(before, field, {.level0 = true}));
   CheckOneLevel0ChangePerGroup(before, field, false);
 }
@@ -191,9 +191,9 @@ void Expire(StarField& field, ByteDraws& draws) {
 }  // namespace
 
 void CheckedTick(StarField& field, ByteDraws& draws, RunFacts& facts) {
-  const std::size_t reseeds = draws.reseeds();
+  const std::size_t reseeds = draws.Reseeds();
   draws.Reseed();
-  FUZZ_CHECK(draws.reseeds() == reseeds + 1);
+  FUZZ_CHECK(draws.Reseeds() == reseeds + 1);
   Spawn(field, draws);
   CountLevel0(field);
   ResetCentres(field);
@@ -207,7 +207,7 @@ void CheckedTick(StarField& field, ByteDraws& draws, RunFacts& facts) {
 void CheckBetweenTicks(const StarField& field, const RunFacts& facts) {
   for (Group g : kAllGroups) {
     FUZZ_CHECK(VisibleLevel0(field, g) <= kStarsPerGroup - 1);
-    const StarGroup& grp = field.group(g);
+    const StarGroup& grp = field.GroupOf(g);
     for (std::size_t i = 0; i < kStarsPerGroup; ++i) {
       if (grp.level1[i].Visible) FUZZ_CHECK(IsBirthWeight(g, grp.weight[i], facts.group_a_weight_may_be_nan));
     }

@@ -48,8 +48,8 @@ void CheckAxis(float old_coord, float new_coord, float centre, double weight, do
 void CheckDriftedStar(const StarField& before, const StarField& after, Group g, int i) {
   const Star& old_star = before.Level1(g, i);
   const Star& new_star = after.Level1(g, i);
-  const StarGroup& grp = before.group(g);
-  const bool drifts = before.params().L0_to_L1_Dynamics && old_star.Visible && grp.CGX0 > 0.0f && grp.CGY0 > 0.0f;
+  const StarGroup& grp = before.GroupOf(g);
+  const bool drifts = before.Params().L0_to_L1_Dynamics && old_star.Visible && grp.CGX0 > 0.0f && grp.CGY0 > 0.0f;
   if (!drifts) {
     FUZZ_CHECK(SameStar(old_star, new_star));
     return;
@@ -61,7 +61,7 @@ void CheckDriftedStar(const StarField& before, const StarField& after, Group g, 
 
   const double weight = grp.weight[static_cast<std::size_t>(i)];
   const double coefficient = grp.coefficient.Number();
-  const float mag0 = before.params().Mag0;
+  const float mag0 = before.Params().Mag0;
   CheckAxis(old_star.Top, new_star.Top, grp.CGY0, weight, coefficient, before.H(), mag0);
   CheckAxis(old_star.Left, new_star.Left, grp.CGX0, weight, coefficient, before.W(), mag0);
 }

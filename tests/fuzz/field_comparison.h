@@ -58,9 +58,9 @@ inline bool SameApartFrom(const StarField& a, const StarField& b, const MayChang
     }
   }
   for (Group g : kAllGroups) {
-    if (!SameGroup(a.group(g), b.group(g), 1u << GroupIndex(g), may)) return false;
+    if (!SameGroup(a.GroupOf(g), b.GroupOf(g), 1u << GroupIndex(g), may)) return false;
   }
-  return SameParams(a.params(), b.params()) && SameBits(a.H(), b.H()) && SameBits(a.W(), b.W()) &&
+  return SameParams(a.Params(), b.Params()) && SameBits(a.H(), b.H()) && SameBits(a.W(), b.W()) &&
          (may.count1A || a.Count1A() == b.Count1A()) && (may.caption || a.CountCaption() == b.CountCaption());
 }
 

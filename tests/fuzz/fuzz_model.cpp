@@ -78,12 +78,12 @@ Settings ConsumeSettings(FuzzedDataProvider& data) {
 }
 
 void Apply(const Settings& settings, StarField& field) {
-  const bool recolour = field.params().L0_Hidden != settings.params.L0_Hidden;
-  field.params() = settings.params;
+  const bool recolour = field.Params().L0_Hidden != settings.params.L0_Hidden;
+  field.Params() = settings.params;
   field.SetFieldExtent(settings.h, settings.w);
   for (Group g : kAllGroups) {
     const double number = settings.coefficients[static_cast<std::size_t>(GroupIndex(g))];
-    field.group(g).coefficient = Coefficient::FromText("typed", number);
+    field.GroupOf(g).coefficient = Coefficient::FromText("typed", number);
   }
   if (recolour) field.ApplyLevel0Color();
 }
@@ -128,10 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     whole.Tick(whole_draws);
     CheckedTick(stepwise, stepwise_draws, facts);
     FUZZ_CHECK(SameField(whole, stepwise));
-    FUZZ_CHECK(whole_draws.draws() == stepwise_draws.draws());
-    FUZZ_CHECK(whole_draws.reseeds() == tick && stepwise_draws.reseeds() == tick);
+    FUZZ_CHECK(whole_draws.Draws() == stepwise_draws.Draws());
+    FUZZ_CHECK(whole_draws.Reseeds() == tick && stepwise_draws.Reseeds() == tick);
     CheckBetweenTicks(stepwise, facts);
-    if (whole_draws.draws() > kDrawBudget) break;
+    if (whole_draws.Draws() > kDrawBudget) break;
   }
   return 0;
 }

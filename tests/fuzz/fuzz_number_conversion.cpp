@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "tests/fuzz/fuzz_check.h"
-#include "ui/number_conversion.h"
+#include "ui/logic/number_conversion.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "tests/fuzz/settings_rules.h"
 #include "tests/fuzz/settings_state.h"
 #include "tests/sim/field_setup.h"
-#include "tests/ui/scripted_settings_host.h"
-#include "ui/settings_sequence.h"
+#include "tests/ui/logic/scripted_settings_host.h"
+#include "ui/logic/settings_sequence.h"
 
 namespace halvora::fuzzing {
 namespace {

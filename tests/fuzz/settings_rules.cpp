@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/ui/scripted_settings_host.h"
+#include "tests/ui/logic/scripted_settings_host.h"
 
 namespace halvora::fuzzing {
 namespace {
@@ -56,8 +56,8 @@ class RuleWalker {
   }
 
   bool AnswersLeft() const { return next_answer_ < answers_.size(); }
-  std::size_t prompts() const { return prompts_; }
-  const SettingsState& state() const { return state_; }
+  std::size_t Prompts() const { return prompts_; }
+  const SettingsState& State() const { return state_; }
 
  private:
   std::string NextAnswer(const ShownStep& step) {
@@ -156,8 +156,8 @@ void CheckAgainstRules(const std::vector<std::string>& answers, const SettingsSt
   do {
     walker.Run();
   } while (walker.AnswersLeft());
-  FUZZ_CHECK(walker.prompts() == shown.size());
-  FUZZ_CHECK(SameSettings(walker.state(), end));
+  FUZZ_CHECK(walker.Prompts() == shown.size());
+  FUZZ_CHECK(SameSettings(walker.State(), end));
 }
 
 }  // namespace halvora::fuzzing

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/fuzz/settings_state.h"
-#include "ui/settings_host.h"
+#include "ui/logic/settings_host.h"
 
 namespace halvora::fuzzing {
 

@@ -7,7 +7,7 @@
 
 #include "sim/star_field.h"
 #include "tests/fuzz/field_comparison.h"
-#include "tests/ui/scripted_settings_host.h"
+#include "tests/ui/logic/scripted_settings_host.h"
 
 namespace halvora::fuzzing {
 
@@ -19,8 +19,8 @@ struct SettingsState {
   int recolours = 0;
 
   static SettingsState Capture(const StarField& field, const testing::ScriptedSettingsHost& host) {
-    SettingsState state{host.interval, host.label, field.params(), {}, host.recolours};
-    for (Group g : kAllGroups) state.coefficients[static_cast<std::size_t>(GroupIndex(g))] = field.group(g).coefficient;
+    SettingsState state{host.interval, host.label, field.Params(), {}, host.recolours};
+    for (Group g : kAllGroups) state.coefficients[static_cast<std::size_t>(GroupIndex(g))] = field.GroupOf(g).coefficient;
     return state;
   }
 };

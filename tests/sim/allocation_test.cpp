@@ -87,9 +87,9 @@ TEST(Allocation, ThousandTicksAllocateNothing) {
     SCOPED_TRACE(::testing::Message() << c.start_at_cm << " " << c.dynamics << " " << c.decay_factor);
     StarField field;
     testing::StartUp(field, 15705.0f, 28305.0f);
-    field.params().L1_Start_At_L0_CM = c.start_at_cm;
-    field.params().L0_to_L1_Dynamics = c.dynamics;
-    field.params().L1_DecayFactor = c.decay_factor;
+    field.Params().L1_Start_At_L0_CM = c.start_at_cm;
+    field.Params().L0_to_L1_Dynamics = c.dynamics;
+    field.Params().L1_DecayFactor = c.decay_factor;
     Pcg32RandomSource random(2024);
     const long n = CountAllocations([&] {
       for (int k = 0; k < 1000; ++k) field.Tick(random);

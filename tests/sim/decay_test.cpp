@@ -44,11 +44,11 @@ TEST_F(DecayTest, DrawsFollowTheFloorOfFactorMinusMassFactor) {
       SCOPED_TRACE(::testing::Message() << "decay factor " << c.decay_factor << " Top " << c.top << " group "
                                       << GroupIndex(g));
       SetUp();
-      field.params().L1_DecayFactor = c.decay_factor;
+      field.Params().L1_DecayFactor = c.decay_factor;
       testing::ShowLevel0(field, FirstLevel0Of(g) + 3, c.top, 20.0f);
       testing::ScriptedRandomSource random({}, 0.5f);
       testing::FormGroup(field, g, random);
-      EXPECT_EQ(random.draws(), static_cast<std::size_t>(1 + c.decay_draws));
+      EXPECT_EQ(random.Draws(), static_cast<std::size_t>(1 + c.decay_draws));
       // The birth and every decay draw picked star 5: hidden again, unless
       // nothing decayed.
       EXPECT_EQ(field.Level1(g, 5).Visible, c.decay_draws == 0);
@@ -60,13 +60,13 @@ TEST_F(DecayTest, HidesDrawnStarsOfItsOwnColourOnly) {
   for (int i : {2, 5, 8}) field.Level1(Group::B, i).Visible = true;
   field.Level1(Group::A, 5).Visible = true;
   field.Level1(Group::C, 3).Visible = true;
-  field.params().L1_DecayFactor = 4;  // one star, MassFactor 1: three draws
+  field.Params().L1_DecayFactor = 4;  // one star, MassFactor 1: three draws
   testing::ShowLevel0(field, 14, 10.0f, 20.0f);
   // Birth: star 3; decay: star 3 (just born), then star 5 twice.
   testing::ScriptedRandomSource random({0.3f, 0.3f, 0.5f, 0.5f});
   testing::FormGroup(field, Group::B, random);
 
-  EXPECT_EQ(random.draws(), 4u);
+  EXPECT_EQ(random.Draws(), 4u);
   EXPECT_FALSE(field.Level1(Group::B, 3).Visible);
   EXPECT_FALSE(field.Level1(Group::B, 5).Visible);
   EXPECT_TRUE(field.Level1(Group::B, 2).Visible);
@@ -74,7 +74,7 @@ TEST_F(DecayTest, HidesDrawnStarsOfItsOwnColourOnly) {
   EXPECT_TRUE(field.Level1(Group::A, 5).Visible);
   EXPECT_TRUE(field.Level1(Group::C, 3).Visible);
   // Hiding leaves the weight that the birth gave.
-  EXPECT_EQ(field.group(Group::B).weight[3], 1.0);
+  EXPECT_EQ(field.GroupOf(Group::B).weight[3], 1.0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class DriftTest : public ::testing::Test {
   // Puts star i of group g at (top, left) with the given weight, and sets
   // the group's centre and count as the formation would have left them.
   Star& Prepare(Group g, int i, float top, float left, double weight, float cgy, float cgx, std::int16_t count) {
-    StarGroup& grp = field.group(g);
+    StarGroup& grp = field.GroupOf(g);
     grp.CGY0 = cgy;
     grp.CGX0 = cgx;
     grp.count0 = count;
@@ -74,7 +74,7 @@ TEST_F(DriftTest, ColourEWorksInSingleAndColourBInDouble) {
   const float start = 0x1.65938cp+3f;   // 11.174261093139648
   const float weight_e = static_cast<float>(1.0 / 3.0);
   for (Group g : kAllGroups) {
-    field.group(g).coefficient = Coefficient::FromText("1", 1.0);
+    field.GroupOf(g).coefficient = Coefficient::FromText("1", 1.0);
   }
   Star& b = Prepare(Group::B, 2, start, start, 1.0 / 3.0, centre, centre, 3);
   Star& e = Prepare(Group::E, 2, start, start, weight_e, centre, centre, 3);
@@ -107,7 +107,7 @@ TEST_F(DriftTest, ColourEWorksInSingleAndColourBInDouble) {
 TEST_F(DriftTest, ColourEVerticalProductIsRoundedOnceFromTheExactValue) {
   const float centre = 0x1.70d0b0p+8f;
   const float start = 0x1.5ff0d0p-9f;
-  field.group(Group::E).coefficient = Coefficient::FromText("1", 1.0);
+  field.GroupOf(Group::E).coefficient = Coefficient::FromText("1", 1.0);
   Star& e = Prepare(Group::E, 0, start, 1.0f, static_cast<float>(1.0 / 3.0), centre, 1.0f, 1);
   field.DriftL1();
   // p1 = 0x1.ebc002p+6; p2 = p1 x 1; v = start + p2, rounded to single.
@@ -117,15 +117,15 @@ TEST_F(DriftTest, ColourEVerticalProductIsRoundedOnceFromTheExactValue) {
 
 TEST_F(DriftTest, ATypedCoefficientDrivesThePullAndKeepsItsText) {
   const std::string typed = " 0,02 ";
-  field.group(Group::B).coefficient = Coefficient::FromText(typed, 0.02);
+  field.GroupOf(Group::B).coefficient = Coefficient::FromText(typed, 0.02);
   Star& star = Prepare(Group::B, 4, 100.0f, 400.0f, 0.5, 300.0f, 200.0f, 2);
   field.DriftL1();
   EXPECT_EQ(star.Top, static_cast<float>(100.0 + 0.5 * 200.0f * 2 * 0.02));
   EXPECT_EQ(star.Top, 104.0f);
   EXPECT_EQ(star.Left, 396.0f);
-  ASSERT_TRUE(field.group(Group::B).coefficient.Typed().has_value());
-  EXPECT_EQ(*field.group(Group::B).coefficient.Typed(), typed);
-  EXPECT_EQ(field.group(Group::B).coefficient.Number(), 0.02);
+  ASSERT_TRUE(field.GroupOf(Group::B).coefficient.Typed().has_value());
+  EXPECT_EQ(*field.GroupOf(Group::B).coefficient.Typed(), typed);
+  EXPECT_EQ(field.GroupOf(Group::B).coefficient.Number(), 0.02);
 }
 
 TEST_F(DriftTest, WrapAfterThePull) {
@@ -150,8 +150,8 @@ TEST_F(DriftTest, WrapAfterThePull) {
     for (Group g : kAllGroups) {
       SCOPED_TRACE(::testing::Message() << c.name << ", group " << GroupIndex(g));
       SetUp();
-      field.params().Mag0 = c.mag0;
-      field.group(g).coefficient = Coefficient::FromText("x", c.coefficient);
+      field.Params().Mag0 = c.mag0;
+      field.GroupOf(g).coefficient = Coefficient::FromText("x", c.coefficient);
       Star& star = Prepare(g, 9, c.top, c.left, 1.0, c.cgy, c.cgx, 1);
       field.DriftL1();
       EXPECT_EQ(star.Top, c.new_top);
@@ -179,7 +179,7 @@ TEST_F(DriftTest, StarsThatMustNotMoveStayPut) {
     for (Group g : kAllGroups) {
       SCOPED_TRACE(::testing::Message() << c.name << ", group " << GroupIndex(g));
       SetUp();
-      field.params().L0_to_L1_Dynamics = c.dynamics;
+      field.Params().L0_to_L1_Dynamics = c.dynamics;
       // One star inside the field, one far outside it: neither is pulled
       // nor wrapped.
       Star& inside = Prepare(g, 1, 100.0f, 100.0f, 1.0, c.cgy, c.cgx, 5);
@@ -206,8 +206,8 @@ namespace {
 TEST(DriftOverflow, ANanWeightLeavesTheStarInsideTheMagnifiedField) {
   StarField field;
   testing::StartUp(field, 14400.0f, 27000.0f);
-  field.params().Mag0 = 2e34f;
-  field.params().L1_DecayFactor = 0;
+  field.Params().Mag0 = 2e34f;
+  field.Params().L1_DecayFactor = 0;
 
   std::vector<float> draws = {0.0f, 0.0f, 0.0f};
   draws.insert(draws.end(), 12, 0.5f);
@@ -221,11 +221,11 @@ TEST(DriftOverflow, ANanWeightLeavesTheStarInsideTheMagnifiedField) {
   field.Tick(random);
   field.Tick(random);
 
-  ASSERT_TRUE(std::isnan(field.group(Group::A).weight[0])) << "the case this test is about";
+  ASSERT_TRUE(std::isnan(field.GroupOf(Group::A).weight[0])) << "the case this test is about";
   const Star& star = field.Level1(Group::A, 0);
   ASSERT_TRUE(star.Visible);
-  const AxisBounds top = StarField::MagnifiedBounds(field.H(), field.params().Mag0);
-  const AxisBounds left = StarField::MagnifiedBounds(field.W(), field.params().Mag0);
+  const AxisBounds top = StarField::MagnifiedBounds(field.H(), field.Params().Mag0);
+  const AxisBounds left = StarField::MagnifiedBounds(field.W(), field.Params().Mag0);
   EXPECT_EQ(star.Top, static_cast<float>(top.first));
   EXPECT_EQ(star.Left, static_cast<float>(left.first));
 }

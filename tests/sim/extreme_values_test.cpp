@@ -49,21 +49,21 @@ void ExpectInvariants(const StarField& field, const Parameters& params, float h,
     }
     ASSERT_GE(visible0, 0);
     ASSERT_LE(visible0, 9) << "group " << GroupIndex(g);
-    ASSERT_GE(field.group(g).count0, 1);
-    ASSERT_LE(field.group(g).count0, 10);
+    ASSERT_GE(field.GroupOf(g).count0, 1);
+    ASSERT_LE(field.GroupOf(g).count0, 10);
   }
   int visible1a = 0;
   for (int i = 0; i < kStarsPerGroup; ++i) visible1a += field.Level1(Group::A, i).Visible ? 1 : 0;
   ASSERT_EQ(field.Count1A(), visible1a);
-  ASSERT_EQ(field.CountCaption(), "Zero count = " + std::to_string(field.group(Group::A).count0) +
+  ASSERT_EQ(field.CountCaption(), "Zero count = " + std::to_string(field.GroupOf(Group::A).count0) +
                                       "       One count = " + std::to_string(visible1a));
   // The tick changes no parameter and not the extent.
-  ASSERT_EQ(field.params().L1_Start_At_L0_CM, params.L1_Start_At_L0_CM);
-  ASSERT_EQ(field.params().L0_to_L1_Dynamics, params.L0_to_L1_Dynamics);
-  ASSERT_EQ(field.params().L1_DecayFactor, params.L1_DecayFactor);
-  ASSERT_EQ(field.params().L0_Hidden, params.L0_Hidden);
+  ASSERT_EQ(field.Params().L1_Start_At_L0_CM, params.L1_Start_At_L0_CM);
+  ASSERT_EQ(field.Params().L0_to_L1_Dynamics, params.L0_to_L1_Dynamics);
+  ASSERT_EQ(field.Params().L1_DecayFactor, params.L1_DecayFactor);
+  ASSERT_EQ(field.Params().L0_Hidden, params.L0_Hidden);
   if (params.Mag0 == params.Mag0) {
-    ASSERT_EQ(field.params().Mag0, params.Mag0);
+    ASSERT_EQ(field.Params().Mag0, params.Mag0);
   }
   ASSERT_EQ(field.H(), h);
   ASSERT_EQ(field.W(), w);
@@ -89,7 +89,7 @@ TEST(ExtremeValues, TicksKeepTheirInvariantsForAnyParameterValue) {
                                             << " decay " << decay << " flags " << flags);
           StarField field;
           testing::StartUp(field, extent.h, extent.w);
-          Parameters& p = field.params();
+          Parameters& p = field.Params();
           p.Mag0 = mag0;
           p.L1_DecayFactor = decay;
           p.L1_Start_At_L0_CM = (flags & 1) != 0;
@@ -97,7 +97,7 @@ TEST(ExtremeValues, TicksKeepTheirInvariantsForAnyParameterValue) {
           for (Group g : kAllGroups) {
             const double c = kCoefficients[static_cast<std::size_t>(combination + GroupIndex(g)) %
                                            std::size(kCoefficients)];
-            field.group(g).coefficient = Coefficient::FromText("typed", c);
+            field.GroupOf(g).coefficient = Coefficient::FromText("typed", c);
           }
           const Parameters before = p;
           ReplayableSource random(static_cast<std::uint64_t>(combination));

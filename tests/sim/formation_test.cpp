@@ -23,7 +23,7 @@ class FormationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::StartUp(field, 600.0f, 800.0f);
-    field.params().L1_DecayFactor = 0;
+    field.Params().L1_DecayFactor = 0;
   }
 
   // Shows the given level-0 stars of group g, starting at its element 1.
@@ -61,15 +61,15 @@ TEST_F(FormationTest, CentreOfMassSumsInSingleInElementOrderOverVisibleStars) {
     const float cgy = sum_top / 3.0f;
     // Summed in double, the Lefts would give a different mean.
     ASSERT_NE(cgx, static_cast<float>((kBig + 2.0) / 3.0));
-    EXPECT_EQ(field.group(g).count0, 3);
-    EXPECT_EQ(field.group(g).CGX0, cgx) << testing::Hex(field.group(g).CGX0);
-    EXPECT_EQ(field.group(g).CGY0, cgy) << testing::Hex(field.group(g).CGY0);
+    EXPECT_EQ(field.GroupOf(g).count0, 3);
+    EXPECT_EQ(field.GroupOf(g).CGX0, cgx) << testing::Hex(field.GroupOf(g).CGX0);
+    EXPECT_EQ(field.GroupOf(g).CGY0, cgy) << testing::Hex(field.GroupOf(g).CGY0);
     // The new star (draw 0.25: star 2) goes to the centre, unshifted.
     const Star& born = field.Level1(g, 2);
     EXPECT_TRUE(born.Visible);
     EXPECT_EQ(born.Top, cgy);
     EXPECT_EQ(born.Left, cgx);
-    EXPECT_EQ(random.draws(), 1u);
+    EXPECT_EQ(random.Draws(), 1u);
   }
 }
 
@@ -106,15 +106,15 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
   for (const MassCase& c : kCases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    field.params().L1_DecayFactor = 3;
+    field.Params().L1_DecayFactor = 3;
     ShowGroup(Group::A, c.stars);
     // Birth picks star 0; every decay draw picks star 9.
     testing::ScriptedRandomSource random({0.0f}, 0.95f);
     testing::FormGroup(field, Group::A, random);
     const auto count = static_cast<int>(c.stars.size());
-    EXPECT_EQ(field.group(Group::A).weight[0], 1.0 / (count * c.mass_factor))
-        << testing::Hex(field.group(Group::A).weight[0]);
-    EXPECT_EQ(random.draws(), static_cast<std::size_t>(1 + c.decay_draws));
+    EXPECT_EQ(field.GroupOf(Group::A).weight[0], 1.0 / (count * c.mass_factor))
+        << testing::Hex(field.GroupOf(Group::A).weight[0]);
+    EXPECT_EQ(random.Draws(), static_cast<std::size_t>(1 + c.decay_draws));
   }
 
   // The precision of the spread shows in the bits of the weight.
@@ -134,15 +134,15 @@ TEST_F(FormationTest, WeightsAreDoubleForAToDAndSingleForE) {
   const double third = 1.0 / 3.0;
   const double third_single = static_cast<float>(1.0 / 3.0);
   ASSERT_NE(third, third_single);
-  EXPECT_EQ(field.group(Group::A).weight[6], 1.0 / (3 * 1.0));
-  EXPECT_EQ(field.group(Group::B).weight[6], third);
-  EXPECT_EQ(field.group(Group::C).weight[6], third);
-  EXPECT_EQ(field.group(Group::D).weight[6], third);
-  EXPECT_EQ(field.group(Group::E).weight[6], third_single);
+  EXPECT_EQ(field.GroupOf(Group::A).weight[6], 1.0 / (3 * 1.0));
+  EXPECT_EQ(field.GroupOf(Group::B).weight[6], third);
+  EXPECT_EQ(field.GroupOf(Group::C).weight[6], third);
+  EXPECT_EQ(field.GroupOf(Group::D).weight[6], third);
+  EXPECT_EQ(field.GroupOf(Group::E).weight[6], third_single);
   for (Group g : kAllGroups) {
     for (int i = 0; i < kStarsPerGroup; ++i) {
       if (i != 6) {
-        EXPECT_EQ(field.group(g).weight[static_cast<std::size_t>(i)], 0.0) << GroupIndex(g) << " " << i;
+        EXPECT_EQ(field.GroupOf(g).weight[static_cast<std::size_t>(i)], 0.0) << GroupIndex(g) << " " << i;
       }
     }
   }
@@ -156,8 +156,8 @@ TEST_F(FormationTest, OnlyGroupAsWeightHoldsTheMassFactor) {
   field.CountLevel0();
   field.ResetCentresOfMass();
   for (Group g : kAllGroups) field.FormAndDecayL1(g, random);
-  EXPECT_EQ(field.group(Group::A).weight[0], 1.0 / (2 * 1.5));
-  for (Group g : {Group::B, Group::C, Group::D, Group::E}) EXPECT_EQ(field.group(g).weight[0], 0.5) << GroupIndex(g);
+  EXPECT_EQ(field.GroupOf(Group::A).weight[0], 1.0 / (2 * 1.5));
+  for (Group g : {Group::B, Group::C, Group::D, Group::E}) EXPECT_EQ(field.GroupOf(g).weight[0], 0.5) << GroupIndex(g);
 }
 
 TEST_F(FormationTest, RandomPlacementUsesTheUnmagnifiedField) {
@@ -173,12 +173,12 @@ TEST_F(FormationTest, RandomPlacementUsesTheUnmagnifiedField) {
                                       << GroupIndex(g));
       SetUp();
       field.SetFieldExtent(13905.0f, 27505.0f);
-      field.params().Mag0 = c.mag0;
-      field.params().L1_Start_At_L0_CM = false;
+      field.Params().Mag0 = c.mag0;
+      field.Params().L1_Start_At_L0_CM = false;
       ShowGroup(g, {{5000, 6000}});
       testing::ScriptedRandomSource random({0.45f, c.r_top, c.r_left});
       testing::FormGroup(field, g, random);
-      EXPECT_EQ(random.draws(), 3u);
+      EXPECT_EQ(random.Draws(), 3u);
       const Star& born = field.Level1(g, 4);
       EXPECT_TRUE(born.Visible);
       EXPECT_EQ(born.Top, c.r_top * 13905.0f);
@@ -194,14 +194,14 @@ TEST_F(FormationTest, RebirthOfAVisibleStarMovesItAndOverwritesItsWeight) {
   star.Visible = true;
   star.Top = 1.0f;
   star.Left = 2.0f;
-  field.group(Group::C).weight[7] = 0.125;
+  field.GroupOf(Group::C).weight[7] = 0.125;
   ShowGroup(Group::C, {{40, 60}, {80, 20}});
   testing::ScriptedRandomSource random({0.7001f});
   testing::FormGroup(field, Group::C, random);
   EXPECT_TRUE(star.Visible);
   EXPECT_EQ(star.Top, 60.0f);
   EXPECT_EQ(star.Left, 40.0f);
-  EXPECT_EQ(field.group(Group::C).weight[7], 0.5);
+  EXPECT_EQ(field.GroupOf(Group::C).weight[7], 0.5);
 }
 
 }  // namespace

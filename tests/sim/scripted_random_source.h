@@ -20,8 +20,8 @@ class ScriptedRandomSource final : public RandomSource {
     return r;
   }
 
-  std::size_t draws() const { return draws_; }
-  int reseeds() const { return reseeds_; }
+  std::size_t Draws() const { return draws_; }
+  int Reseeds() const { return reseeds_; }
 
  private:
   std::vector<float> script_;

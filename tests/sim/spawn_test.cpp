@@ -53,11 +53,11 @@ TEST(Spawn, PositionsInTheMagnifiedField) {
     SCOPED_TRACE(c.name);
     StarField field;
     testing::StartUp(field, c.h, c.w);
-    field.params().Mag0 = c.mag0;
+    field.Params().Mag0 = c.mag0;
     // Group A picks element 4; the other groups draw 0 throughout.
     testing::ScriptedRandomSource random({0.4f, c.r_top, c.r_left});
     field.SpawnLevel0(random);
-    EXPECT_EQ(random.draws(), 15u);
+    EXPECT_EQ(random.Draws(), 15u);
     const Star& s = field.Level0(4);
     EXPECT_TRUE(s.Visible);
     EXPECT_EQ(s.Top, c.top) << testing::Hex(s.Top);
@@ -117,7 +117,7 @@ TEST(Spawn, PickingAVisibleStarMovesItAndAddsNothingToTheCount) {
   EXPECT_EQ(field.Level0(3).Top, 300.0f);
   EXPECT_EQ(field.Level0(3).Left, 200.0f);
   EXPECT_EQ(field.Level0(5).Top, 30.0f);
-  EXPECT_EQ(field.group(Group::A).count0, 2);
+  EXPECT_EQ(field.GroupOf(Group::A).count0, 2);
 }
 
 TEST(Spawn, ExpiryHidesThePickedStarAndLeavesItsPlace) {
@@ -129,7 +129,7 @@ TEST(Spawn, ExpiryHidesThePickedStarAndLeavesItsPlace) {
   // A picks 2 (visible), B picks 15 (hidden), C..E pick hidden stars.
   testing::ScriptedRandomSource random({0.2f, 0.5f, 0.0f, 0.0f, 0.0f});
   field.ExpireLevel0(random);
-  EXPECT_EQ(random.draws(), 5u);
+  EXPECT_EQ(random.Draws(), 5u);
   EXPECT_FALSE(field.Level0(2).Visible);
   EXPECT_EQ(field.Level0(2).Top, 10.0f);
   EXPECT_EQ(field.Level0(2).Left, 20.0f);

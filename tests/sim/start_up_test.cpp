@@ -15,7 +15,7 @@ constexpr std::array<Color, kGroupCount> kGroupColors = {0x00FF0000, 0x000000FF,
                                                          0x00FF00FF};
 
 void ExpectDefaultParameters(const StarField& field) {
-  const Parameters& p = field.params();
+  const Parameters& p = field.Params();
   EXPECT_TRUE(p.L1_Start_At_L0_CM);
   EXPECT_TRUE(p.L0_to_L1_Dynamics);
   EXPECT_EQ(p.Mag0, 1.0f);
@@ -23,8 +23,8 @@ void ExpectDefaultParameters(const StarField& field) {
   EXPECT_TRUE(p.L0_Hidden);
   for (Group g : kAllGroups) {
     SCOPED_TRACE(GroupIndex(g));
-    EXPECT_EQ(field.group(g).coefficient.Number(), 0.01);
-    EXPECT_FALSE(field.group(g).coefficient.Typed().has_value());
+    EXPECT_EQ(field.GroupOf(g).coefficient.Number(), 0.01);
+    EXPECT_FALSE(field.GroupOf(g).coefficient.Typed().has_value());
   }
 }
 
@@ -45,7 +45,7 @@ void ExpectLevel1Stars(const StarField& field) {
 void ExpectDerivedValuesCleared(const StarField& field) {
   for (Group g : kAllGroups) {
     SCOPED_TRACE(GroupIndex(g));
-    const StarGroup& grp = field.group(g);
+    const StarGroup& grp = field.GroupOf(g);
     EXPECT_EQ(grp.CGX0, 0.0f);
     EXPECT_EQ(grp.CGY0, 0.0f);
     EXPECT_EQ(grp.count0, 0);
@@ -85,8 +85,8 @@ TEST(StartUp, StartUpSequenceHidesShrinksAndClearsEverything) {
   testing::StartUp(field, 600.0f, 800.0f);
   testing::ScriptedRandomSource random({}, 0.55f);
   for (int k = 0; k < 5; ++k) field.Tick(random);
-  field.params() = Parameters{false, false, -2.0f, -7, false};
-  for (Group g : kAllGroups) field.group(g).coefficient = Coefficient::FromText("0,5", 0.5);
+  field.Params() = Parameters{false, false, -2.0f, -7, false};
+  for (Group g : kAllGroups) field.GroupOf(g).coefficient = Coefficient::FromText("0,5", 0.5);
   field.ApplyLevel0Color();
 
   testing::StartUp(field, 14400.0f - 495.0f, 28000.0f - 495.0f);
@@ -105,10 +105,10 @@ TEST(StartUp, ResetToDefaultsChangesOnlyTheParameters) {
   field.Level0(7).Visible = true;
   field.Level0(7).Top = 12.5f;
   field.Level1(Group::C, 3).Visible = true;
-  field.group(Group::D).weight[2] = 0.25;
-  field.group(Group::B).CGX0 = 42.0f;
-  field.params() = Parameters{false, false, 0.5f, 32767, false};
-  field.group(Group::E).coefficient = Coefficient::FromText("1e-3", 0.001);
+  field.GroupOf(Group::D).weight[2] = 0.25;
+  field.GroupOf(Group::B).CGX0 = 42.0f;
+  field.Params() = Parameters{false, false, 0.5f, 32767, false};
+  field.GroupOf(Group::E).coefficient = Coefficient::FromText("1e-3", 0.001);
 
   field.ResetToDefaults();
 
@@ -117,8 +117,8 @@ TEST(StartUp, ResetToDefaultsChangesOnlyTheParameters) {
   EXPECT_EQ(field.Level0(7).Top, 12.5f);
   EXPECT_EQ(field.Level0(7).FillColor, 0x0000FF00u);
   EXPECT_TRUE(field.Level1(Group::C, 3).Visible);
-  EXPECT_EQ(field.group(Group::D).weight[2], 0.25);
-  EXPECT_EQ(field.group(Group::B).CGX0, 42.0f);
+  EXPECT_EQ(field.GroupOf(Group::D).weight[2], 0.25);
+  EXPECT_EQ(field.GroupOf(Group::B).CGX0, 42.0f);
   EXPECT_EQ(field.H(), 600.0f);
   EXPECT_EQ(field.W(), 800.0f);
 }
@@ -133,7 +133,7 @@ TEST(StartUp, Level0ColourFollowsL0HiddenForVisibleAndHiddenStarsAlike) {
   } kCases[] = {{false, 0x0000FF00u}, {true, 0x8000000Au}, {false, 0x0000FF00u}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.hidden);
-    field.params().L0_Hidden = c.hidden;
+    field.Params().L0_Hidden = c.hidden;
     field.ApplyLevel0Color();
     for (int e = 0; e < kLevel0StarCount; ++e) {
       EXPECT_EQ(field.Level0(e).FillColor, c.expected) << e;
@@ -168,7 +168,7 @@ TEST(StartUp, Level0StarsCountTowardTheirBlockOfTen) {
   for (int e : {0, 9, 10, 37, 39, 40, 49}) testing::ShowLevel0(field, e, 1.0f, 1.0f);
   field.CountLevel0();
   const std::array<int, kGroupCount> expected = {2, 1, 0, 2, 2};
-  for (Group g : kAllGroups) EXPECT_EQ(field.group(g).count0, expected[static_cast<std::size_t>(GroupIndex(g))]) << GroupIndex(g);
+  for (Group g : kAllGroups) EXPECT_EQ(field.GroupOf(g).count0, expected[static_cast<std::size_t>(GroupIndex(g))]) << GroupIndex(g);
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ class TickTest : public ::testing::Test {
 // A source that always returns 0 shows star 10g of every group at the first
 // corner of the magnified field, and the expiry hides that same star again.
 TEST_F(TickTest, AlwaysZeroSourceShowsAndHidesTheFirstStarOfEveryGroup) {
-  field.params().Mag0 = 2.0f;
+  field.Params().Mag0 = 2.0f;
   testing::ScriptedRandomSource random({});
   for (int tick = 0; tick < 3; ++tick) {
     SCOPED_TRACE(tick);
     field.Tick(random);
     for (Group g : kAllGroups) {
-      EXPECT_EQ(field.group(g).count0, 1);
+      EXPECT_EQ(field.GroupOf(g).count0, 1);
       const Star& first = field.Level0(FirstLevel0Of(g));
       EXPECT_EQ(first.Top, -300.0f);
       EXPECT_EQ(first.Left, -400.0f);
@@ -48,7 +48,7 @@ TEST_F(TickTest, AlwaysZeroSourceShowsAndHidesTheFirstStarOfEveryGroup) {
     EXPECT_EQ(field.CountCaption(), "Zero count = 1       One count = 0");
     EXPECT_EQ(field.Count1A(), 0);
   }
-  EXPECT_EQ(random.reseeds(), 3);
+  EXPECT_EQ(random.Reseeds(), 3);
 }
 
 TEST_F(TickTest, OneReseedBeforeEveryDraw) {
@@ -82,12 +82,12 @@ TEST_F(TickTest, DrawsPerTick) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "decay factor " << c.decay_factor << " start at CM " << c.start_at_cm);
     testing::StartUp(field, 600.0f, 800.0f);
-    field.params().L1_DecayFactor = c.decay_factor;
-    field.params().L1_Start_At_L0_CM = c.start_at_cm;
+    field.Params().L1_DecayFactor = c.decay_factor;
+    field.Params().L1_Start_At_L0_CM = c.start_at_cm;
     testing::ScriptedRandomSource random({});
     field.Tick(random);
-    EXPECT_EQ(random.draws(), c.draws);
-    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(random.Draws(), c.draws);
+    EXPECT_EQ(random.Reseeds(), 1);
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(TickTest, CaptionJoinsBothCountsWithSevenBlanks) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.caption);
     testing::StartUp(field, 600.0f, 800.0f);
-    field.params().L1_DecayFactor = 0;
+    field.Params().L1_DecayFactor = 0;
     // Stars 1..n are shown beforehand; the spawn and the birth both pick
     // star 0 (draws of 0).
     for (int i = 1; i <= c.level0_a; ++i) testing::ShowLevel0(field, i, 10.0f * i, 5.0f * i);
@@ -112,7 +112,7 @@ TEST_F(TickTest, CaptionJoinsBothCountsWithSevenBlanks) {
     testing::ScriptedRandomSource random({});
     field.Tick(random);
     EXPECT_EQ(field.CountCaption(), c.caption);
-    EXPECT_EQ(field.group(Group::A).count0, c.level0_a + 1);
+    EXPECT_EQ(field.GroupOf(Group::A).count0, c.level0_a + 1);
     EXPECT_EQ(field.Count1A(), c.level1_a + 1);
   }
 }
@@ -121,12 +121,12 @@ TEST_F(TickTest, CaptionJoinsBothCountsWithSevenBlanks) {
 // centre of mass, drift of an older star with this tick's count and centre,
 // then expiry of a star that still counted.
 TEST_F(TickTest, StepsSeeEachOthersResultsInOrder) {
-  field.params().L1_DecayFactor = 0;
+  field.Params().L1_DecayFactor = 0;
   Star& older = field.Level1(Group::A, 5);
   older.Visible = true;
   older.Top = 100.0f;
   older.Left = 100.0f;
-  field.group(Group::A).weight[5] = 0.5;
+  field.GroupOf(Group::A).weight[5] = 0.5;
 
   std::vector<float> script = {0.0f, 0.5f, 0.25f};  // A: star 0 at Top 300, Left 200
   script.resize(15, 0.0f);                           // B..E: star 10g at the origin
@@ -137,14 +137,14 @@ TEST_F(TickTest, StepsSeeEachOthersResultsInOrder) {
   testing::ScriptedRandomSource random(script);
   field.Tick(random);
 
-  EXPECT_EQ(random.draws(), 25u);
-  EXPECT_EQ(field.group(Group::A).CGX0, 200.0f);
-  EXPECT_EQ(field.group(Group::A).CGY0, 300.0f);
+  EXPECT_EQ(random.Draws(), 25u);
+  EXPECT_EQ(field.GroupOf(Group::A).CGX0, 200.0f);
+  EXPECT_EQ(field.GroupOf(Group::A).CGY0, 300.0f);
   const Star& born = field.Level1(Group::A, 3);
   EXPECT_TRUE(born.Visible);
   EXPECT_EQ(born.Top, 300.0f);  // at the centre: no pull left
   EXPECT_EQ(born.Left, 200.0f);
-  EXPECT_EQ(field.group(Group::A).weight[3], 1.0);  // one star: MassFactor 1
+  EXPECT_EQ(field.GroupOf(Group::A).weight[3], 1.0);  // one star: MassFactor 1
   // Pulled by weight 0.5, count 1, coefficient 0.01 toward (300, 200).
   EXPECT_EQ(older.Top, 101.0f);
   EXPECT_EQ(older.Left, 100.5f);

@@ -1,0 +1,43 @@
+# halvora_require_no_qt(TARGET...): stops the configure when a target links
+# Qt, directly or through any library it links. The plain C++ folders (sim/,
+# ui/logic/ and their tests) have no Qt include directories at all, so a Qt
+# include there does not compile either; this catches the link that would
+# bring them in.
+
+function(_halvora_collect_links target out_var)
+  set(seen ${${out_var}})
+  if(target IN_LIST seen)
+    return()
+  endif()
+  list(APPEND seen ${target})
+  if(TARGET ${target})
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+      set(target ${aliased})
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface_links)
+      if(link AND NOT link MATCHES "NOTFOUND$")
+        _halvora_collect_links(${link} seen)
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(halvora_require_no_qt)
+  foreach(target IN LISTS ARGN)
+    set(linked "")
+    _halvora_collect_links(${target} linked)
+    foreach(link IN LISTS linked)
+      if(link MATCHES "Qt[0-9]*::" OR link MATCHES "(^|/)libQt[0-9]")
+        message(FATAL_ERROR "${target} links ${link}: the model and the plain window logic must stay free of Qt")
+      endif()
+    endforeach()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      message(FATAL_ERROR "${target} is run through moc, but it has no Qt in it")
+    endif()
+  endforeach()
+endfunction()

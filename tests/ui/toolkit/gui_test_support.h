@@ -1,0 +1,52 @@
+// Helpers shared by the widget tests.
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/toolkit/screen.h"
+
+namespace halvora::testing {
+
+// A 1920 x 1080 screen at 96 DPI: 28800 x 16200 twips, 15 twips a pixel.
+inline ScreenMetrics FullHdScreen() { return ScreenOfPixels(1920, 1080, 96.0); }
+
+// Runs the event loop until `condition` holds; false if it still does not
+// after a generous five seconds (a hang guard, not a timing requirement).
+inline bool WaitUntil(const std::function<bool()>& condition) {
+  constexpr int kGuardMs = 5000;
+  const QDeadlineTimer guard(kGuardMs);
+  while (!condition()) {
+    if (guard.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return true;
+}
+
+// Shows `window` and waits until it is the active window.
+inline bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Runs `answer` on the next modal text prompt as soon as it is open.
+inline void AnswerNextPrompt(std::function<void(QInputDialog&)> answer) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(*dialog);
+  });
+  poll->start(5);
+}
+
+}  // namespace halvora::testing

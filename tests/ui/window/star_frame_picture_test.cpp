@@ -1,0 +1,174 @@
+// What the star frame shows: stars with known places and colours, grabbed
+// to an image and read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+
+#include "tests/ui/toolkit/gui_test_support.h"
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/repaint_pacer.h"
+#include "ui/window/star_frame.h"
+
+namespace halvora {
+namespace {
+
+// 96 DPI: 15 twips a pixel, a level-1 star 33 px across, a level-0 star 17.
+constexpr double kTwipsPerPixel = 15.0;
+const QPoint kFrameAt(50, 40);
+const QSize kFrameSize(300, 200);
+const QColor kOutside(1, 2, 3);  // the surface around the frame
+
+class FramePicture : public ::testing::Test {
+ protected:
+  FramePicture() : frame_(field_, TwipsScale(96), &surface_) {
+    QPalette around = surface_.palette();
+    around.setColor(QPalette::Base, kOutside);
+    surface_.setPalette(around);
+    surface_.setBackgroundRole(QPalette::Base);
+    surface_.setAutoFillBackground(true);
+    surface_.resize(kFrameAt.x() * 2 + kFrameSize.width(), kFrameAt.y() * 2 + kFrameSize.height());
+    frame_.setAutoFillBackground(false);
+    frame_.setGeometry(QRect(kFrameAt, kFrameSize));
+    field_.ApplyLevel0Color();  // L0_Hidden: level-0 stars take the background
+  }
+
+  // Places and shows a star with its box's top-left at (x, y) frame pixels.
+  static void Show(Star& star, int x, int y) {
+    star.Left = static_cast<float>(x * kTwipsPerPixel);
+    star.Top = static_cast<float>(y * kTwipsPerPixel);
+    star.Visible = true;
+  }
+
+  // The picture once the frame has caught up with the model.
+  QImage Picture() {
+    frame_.ModelChanged();
+    QTest::qWait(2 * kRepaintIntervalMs);
+    return surface_.grab().toImage();
+  }
+
+  static QColor At(const QImage& image, int frame_x, int frame_y) {
+    return image.pixelColor(kFrameAt.x() + frame_x, kFrameAt.y() + frame_y);
+  }
+
+  QColor Background() const { return ActiveBorderColor(frame_.palette()); }
+
+  StarField field_;
+  QWidget surface_;
+  StarFrame frame_;
+};
+
+TEST_F(FramePicture, LevelOneStarsShowTheirExactColours) {
+  const int x[kGroupCount] = {10, 60, 110, 160, 210};
+  for (Group g : kAllGroups) Show(field_.Level1(g, 0), x[GroupIndex(g)], 100);
+  const QImage picture = Picture();
+  const QColor expected[kGroupCount] = {Qt::blue, Qt::red, Qt::yellow, QColor(255, 128, 0), Qt::magenta};
+  for (Group g : kAllGroups) {
+    const int i = GroupIndex(g);
+    EXPECT_EQ(At(picture, x[i] + 16, 116), expected[i]) << "group " << i;
+    EXPECT_EQ(At(picture, x[i] + 16, 100 + 40), Background()) << "below group " << i;
+  }
+}
+
+TEST_F(FramePicture, HiddenAndBackgroundColouredLevelZeroStarsCannotBeSeen) {
+  Show(field_.Level0(0), 40, 60);  // active border, like the frame
+  Star& hidden_green = field_.Level0(1);
+  hidden_green.SetColor(kGreen);
+  Show(hidden_green, 100, 60);
+  hidden_green.Visible = false;
+  Star& green = field_.Level0(2);
+  green.SetColor(kGreen);
+  Show(green, 160, 60);
+  const QImage picture = Picture();
+  EXPECT_EQ(Background(), frame_.palette().color(QPalette::Active, QPalette::Window));
+  for (int dx : {2, 8, 14}) EXPECT_EQ(At(picture, 40 + dx, 68), Background()) << dx;
+  EXPECT_EQ(At(picture, 108, 68), Background());
+  EXPECT_EQ(At(picture, 168, 68), QColor(Qt::green));
+}
+
+TEST_F(FramePicture, LevelOneLiesOverLevelZeroWhateverTheElementNumbers) {
+  Star& green = field_.Level0(49);
+  green.SetColor(kGreen);
+  Show(green, 30, 30);
+  Show(field_.Level1(Group::A, 0), 30, 30);
+  Show(field_.Level0(48), 100, 30);  // background-coloured, half over a yellow star
+  Show(field_.Level1(Group::C, 5), 92, 30);
+  const QImage picture = Picture();
+  EXPECT_EQ(At(picture, 38, 38), QColor(Qt::blue));
+  EXPECT_EQ(At(picture, 108, 38), QColor(Qt::yellow));  // inside both: the level-1 star wins
+}
+
+struct OverlapCase {
+  const char* name;
+  Group under_group;
+  int under_element;
+  Group over_group;
+  int over_element;
+  QColor shown;
+};
+
+// Tests are named after the case.
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelOneStacking : public FramePicture, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(LevelOneStacking, LaterInTheOrderCoversEarlier) {
+  const OverlapCase& c = GetParam();
+  Show(field_.Level1(c.under_group, c.under_element), 50, 50);
+  Show(field_.Level1(c.over_group, c.over_element), 50, 50);
+  EXPECT_EQ(At(Picture(), 66, 66), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LevelOneStacking,
+    ::testing::Values(OverlapCase{"C0CoversB0", Group::B, 0, Group::C, 0, Qt::yellow},
+                      OverlapCase{"B1CoversC0", Group::C, 0, Group::B, 1, Qt::red},
+                      OverlapCase{"C1CoversB9", Group::B, 9, Group::C, 1, Qt::yellow},
+                      OverlapCase{"E0CoversD0", Group::D, 0, Group::E, 0, Qt::magenta},
+                      OverlapCase{"D1CoversE9", Group::E, 9, Group::D, 1, QColor(255, 128, 0)},
+                      OverlapCase{"B0CoversA9", Group::A, 9, Group::B, 0, Qt::red}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FramePicture, NothingIsDrawnOutsideTheFrame) {
+  Show(field_.Level1(Group::A, 0), -16, 80);  // straddles the left edge
+  Show(field_.Level1(Group::B, 0), kFrameSize.width() - 17, kFrameSize.height() - 17);  // bottom-right corner
+  const QImage picture = Picture();
+  EXPECT_EQ(At(picture, 8, 96), QColor(Qt::blue));
+  EXPECT_EQ(At(picture, -8, 96), kOutside);
+  EXPECT_EQ(At(picture, kFrameSize.width() - 6, kFrameSize.height() - 6), QColor(Qt::red));
+  EXPECT_EQ(At(picture, kFrameSize.width() + 6, kFrameSize.height() + 6), kOutside);
+  EXPECT_EQ(At(picture, kFrameSize.width() - 6, kFrameSize.height() + 6), kOutside);
+}
+
+TEST_F(FramePicture, AStarThatGoesOutIsWipedAndOneThatMovesLeavesNoTrail) {
+  Star& star = field_.Level1(Group::E, 3);
+  Show(star, 20, 20);
+  Show(field_.Level1(Group::A, 1), 200, 100);
+  EXPECT_EQ(At(Picture(), 36, 36), QColor(Qt::magenta));
+  Show(star, 120, 20);
+  field_.Level1(Group::A, 1).Visible = false;
+  const QImage picture = Picture();
+  EXPECT_EQ(At(picture, 36, 36), Background());
+  EXPECT_EQ(At(picture, 136, 36), QColor(Qt::magenta));
+  EXPECT_EQ(At(picture, 216, 116), Background());
+}
+
+TEST_F(FramePicture, CaptionIsDrawnOnlyWhileItIsSet) {
+  auto dark_pixels_in_caption = [&](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 10; x < 80; ++x) count += At(image, x, y).lightness() < 100 ? 1 : 0;
+    }
+    return count;
+  };
+  frame_.SetCaption(QStringLiteral("The Universe"));
+  EXPECT_GT(dark_pixels_in_caption(Picture()), 20);
+  frame_.SetCaption(QString());
+  EXPECT_EQ(dark_pixels_in_caption(Picture()), 0);
+}
+
+}  // namespace
+}  // namespace halvora

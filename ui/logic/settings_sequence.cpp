@@ -1,0 +1,149 @@
+#include "ui/logic/settings_sequence.h"
+
+#include <array>
+#include <charconv>
+
+#include "ui/logic/number_conversion.h"
+
+namespace halvora {
+namespace {
+
+constexpr std::string_view kIntervalPrompt = "Enter an Increment from 1 to 65535";
+constexpr std::string_view kStartAtCentrePrompt = "Start L1 @ L0CM?";
+constexpr std::string_view kDynamicsPrompt = "L0 -> L1 dynamics?";
+constexpr std::string_view kDecayFactorPrompt = "DecayFactor";
+constexpr std::string_view kMagnificationPrompt = "Magnification";
+constexpr std::string_view kHideLevel0Prompt = "Hide L0 transients?";
+constexpr std::array<std::string_view, kGroupCount> kCoefficientPrompts = {
+    "Power law A", "Power law B", "Power law C", "Power law D", "Power law E"};
+
+std::string FlagText(bool flag) { return flag ? "True" : "False"; }
+
+}  // namespace
+
+bool ReadsAsTrue(std::string_view answer) { return !answer.empty() && (answer[0] == 't' || answer[0] == 'T'); }
+
+std::string YesNoPromptText(std::string_view question) {
+  std::string text(question);
+  text += "\r     True - t or word beginning with t";
+  text += "\r     Cancel - click Cancel or leave a blank";
+  text += "\r     False - anything else";
+  return text;
+}
+
+std::string IntervalLabelText(std::string_view typed) {
+  std::string text = kIntervalPrefix;
+  text += typed;
+  text += kIntervalSuffix;
+  return text;
+}
+
+void SettingsSequence::Run() {
+  if (!AskInterval()) return;
+  if (!AskFlag(kStartAtCentrePrompt, field_.Params().L1_Start_At_L0_CM)) return;
+  if (!AskFlag(kDynamicsPrompt, field_.Params().L0_to_L1_Dynamics)) return;
+  if (!AskDecayFactor()) return;
+  if (!AskMagnification()) return;
+  if (!AskHideLevel0()) return;
+  for (Group g : kAllGroups) {
+    if (!AskCoefficient(g)) return;
+  }
+}
+
+std::string SettingsSequence::Ask(std::string_view text, const std::string& default_answer) {
+  // Title and position are read afresh for every prompt: the date may have
+  // changed while a prompt stood open, and a full-screen toggle changes H and W.
+  PromptRequest request{std::string(text), host_.TodayShortDate(), default_answer,
+                        kPromptLeftShareOfW * field_.W(), kPromptTopShareOfH * field_.H()};
+  return host_.Prompt(request);
+}
+
+template <typename Read>
+auto SettingsSequence::AskUntilUsable(std::string_view text, const std::string& default_answer, Read read)
+    -> std::optional<std::pair<std::string, typename decltype(read(std::string{}))::value_type>> {
+  for (;;) {
+    std::string answer = Ask(text, default_answer);
+    if (answer.empty()) return std::nullopt;
+    if (auto value = read(answer)) return std::pair{std::move(answer), *value};
+  }
+}
+
+bool SettingsSequence::AskInterval() {
+  const auto accepted = AskUntilUsable(kIntervalPrompt, std::to_string(host_.TickInterval()),
+                                       [this](const std::string& answer) -> std::optional<std::int32_t> {
+                                         const auto number = host_.ReadNumber(answer);
+                                         // The bounds apply to the number as typed, before rounding.
+                                         if (!number || *number < kMinTickIntervalMs || *number > kMaxTickIntervalMs) {
+                                           return std::nullopt;
+                                         }
+                                         return RoundToInt32(*number);
+                                       });
+  if (!accepted) return false;
+  host_.SetTickInterval(accepted->second);
+  // The label shows the answer as typed, not the rounded interval.
+  host_.SetIntervalLabel(IntervalLabelText(accepted->first));
+  return true;
+}
+
+bool SettingsSequence::AskFlag(std::string_view question, bool& flag) {
+  const std::string answer = Ask(YesNoPromptText(question), FlagText(flag));
+  if (answer.empty()) return false;
+  flag = ReadsAsTrue(answer);
+  return true;
+}
+
+bool SettingsSequence::AskDecayFactor() {
+  std::int16_t& decay = field_.Params().L1_DecayFactor;
+  const auto accepted = AskUntilUsable(kDecayFactorPrompt, host_.WriteNumber(decay), [this](const std::string& answer) {
+    const auto number = host_.ReadNumber(answer);
+    return number ? RoundToInt16(*number) : std::nullopt;
+  });
+  if (!accepted) return false;
+  decay = accepted->second;
+  return true;
+}
+
+bool SettingsSequence::AskMagnification() {
+  float& mag0 = field_.Params().Mag0;
+  const auto accepted = AskUntilUsable(kMagnificationPrompt, WriteSingle(mag0), [this](const std::string& answer) {
+    const auto number = host_.ReadNumber(answer);
+    return number ? ToSingleChecked(*number) : std::nullopt;
+  });
+  if (!accepted) return false;
+  mag0 = accepted->second;
+  return true;
+}
+
+bool SettingsSequence::AskHideLevel0() {
+  if (!AskFlag(kHideLevel0Prompt, field_.Params().L0_Hidden)) return false;
+  field_.ApplyLevel0Color();
+  host_.Level0ColorsChanged();
+  return true;
+}
+
+bool SettingsSequence::AskCoefficient(Group g) {
+  Coefficient& coefficient = field_.GroupOf(g).coefficient;
+  const std::string default_answer =
+      coefficient.Typed() ? *coefficient.Typed() : host_.WriteNumber(coefficient.Number());
+  const auto accepted = AskUntilUsable(kCoefficientPrompts[static_cast<std::size_t>(GroupIndex(g))], default_answer,
+                                       [this](const std::string& answer) { return host_.ReadNumber(answer); });
+  if (!accepted) return false;
+  coefficient = Coefficient::FromText(accepted->first, accepted->second);
+  return true;
+}
+
+std::string SettingsSequence::WriteSingle(float value) {
+  // The shortest decimal that reads back as this single (0.1, not the
+  // double 0.100000001490116...), unless the locale's reading would not
+  // round-trip it; then the exact value.
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  double shortest = 0.0;
+  std::from_chars(digits.data(), end, shortest);
+  std::string text = host_.WriteNumber(shortest);
+  const auto read_back = host_.ReadNumber(text);
+  if (read_back && static_cast<float>(*read_back) == value) return text;
+  return host_.WriteNumber(value);
+}
+
+}  // namespace halvora

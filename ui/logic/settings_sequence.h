@@ -1,0 +1,68 @@
+// The eleven settings prompts that the Refresh button runs, in a fixed order:
+// the tick interval, three yes/no flags, the decay factor, the magnification
+// and the five drift coefficients.
+//
+// Each prompt offers the current value as its default; an accepted answer
+// takes effect at once, before the next prompt opens; an empty answer
+// (Cancel) ends the sequence quietly, leaving every earlier answer in force.
+// An answer that cannot be used for what it sets (not a number, or out of
+// the value's range) is refused without a message and the same prompt comes
+// again with the unchanged current value as its default.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "sim/star_field.h"
+#include "ui/logic/settings_host.h"
+#include "ui/logic/tick_schedule.h"  // the interval's bounds
+
+namespace halvora {
+
+// Where the prompts open, as shares of the field extent.
+inline constexpr double kPromptLeftShareOfW = 0.65;
+inline constexpr double kPromptTopShareOfH = 0.7;
+
+// The interval label's text around the number.
+inline constexpr char kIntervalPrefix[] = "Interval  =  ";
+inline constexpr char kIntervalSuffix[] = "  ms";
+
+// The yes/no reading: a first character of "t" or "T" means true, any other
+// non-empty answer false (a leading blank included).
+bool ReadsAsTrue(std::string_view answer);
+// The prompt text of a yes/no question: four lines joined by lone carriage returns.
+std::string YesNoPromptText(std::string_view question);
+// "Interval  =  <number as typed or written>  ms", the interval label's text.
+std::string IntervalLabelText(std::string_view typed);
+
+class SettingsSequence {
+ public:
+  SettingsSequence(StarField& field, SettingsHost& host) : field_(field), host_(host) {}
+
+  // Runs the prompts from the first; returns when the last is answered or
+  // an answer is empty.
+  void Run();
+
+ private:
+  bool AskInterval();
+  bool AskFlag(std::string_view question, bool& flag);
+  bool AskDecayFactor();
+  bool AskMagnification();
+  bool AskHideLevel0();
+  bool AskCoefficient(Group g);
+
+  // Shows the prompt until the answer is empty (nothing) or `read` accepts it.
+  template <typename Read>
+  auto AskUntilUsable(std::string_view text, const std::string& default_answer, Read read)
+      -> std::optional<std::pair<std::string, typename decltype(read(std::string{}))::value_type>>;
+  std::string Ask(std::string_view text, const std::string& default_answer);
+
+  std::string WriteSingle(float value);
+
+  StarField& field_;
+  SettingsHost& host_;
+};
+
+}  // namespace halvora

@@ -1,0 +1,60 @@
+#include "ui/toolkit/clock_timer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QTimerEvent>
+
+namespace halvora {
+
+ClockTimer::ClockTimer(std::function<void()> action, QObject* parent)
+    : QObject(parent), action_(std::move(action)) {
+  clock_.start();
+  schedule_.Restart(Now(), kDefaultTickIntervalMs);
+}
+
+void ClockTimer::Start() {
+  active_ = true;
+  ++generation_;
+  schedule_.Restart(Now(), schedule_.IntervalMs());
+  ArmForNext();
+}
+
+void ClockTimer::Stop() {
+  active_ = false;
+  ++generation_;
+  wake_.stop();
+}
+
+void ClockTimer::SetInterval(int interval_ms) {
+  ++generation_;
+  schedule_.Restart(Now(), std::clamp(interval_ms, kMinTickIntervalMs, kMaxTickIntervalMs));
+  if (active_ && !running_action_) ArmForNext();
+}
+
+void ClockTimer::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != wake_.timerId()) {
+    QObject::timerEvent(event);
+    return;
+  }
+  wake_.stop();
+  RunDueExpiries();
+  if (active_) ArmForNext();
+}
+
+void ClockTimer::RunDueExpiries() {
+  const unsigned generation = generation_;
+  const int due = schedule_.TakeDue(Now());
+  running_action_ = true;
+  for (int i = 0; i < due && generation == generation_; ++i) action_();
+  running_action_ = false;
+}
+
+void ClockTimer::ArmForNext() {
+  // Rounded up, so that the wake-up never comes before the due time.
+  const std::int64_t wait_ns = schedule_.NanosUntilNext(Now());
+  const auto wait_ms = static_cast<int>((wait_ns + kNanosPerMilli - 1) / kNanosPerMilli);
+  wake_.start(wait_ms, Qt::PreciseTimer, this);
+}
+
+}  // namespace halvora

@@ -1,0 +1,55 @@
+// The periodic timer that drives the ticks (tmr0).
+//
+// Runs its action on the owning thread once per expiry, with due times kept by
+// the clock (see TickSchedule): a wake-up that comes late runs the expiries
+// that fell due since, one after another and in order, never one inside
+// another. The interval (kMinTickIntervalMs..kMaxTickIntervalMs, clamped) can
+// be read and written while the timer runs; a new interval counts from the
+// moment it is set, and expiries still owed under the old one are dropped.
+// Expiries go on while a modal dialog runs its own event loop. After Stop()
+// the action never runs again, not even for expiries already owed.
+#pragma once
+
+#include <functional>
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QObject>
+
+#include "ui/logic/tick_schedule.h"  // the bounds of the interval
+
+namespace halvora {
+
+class ClockTimer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ClockTimer(std::function<void()> action, QObject* parent = nullptr);
+
+  void Start();
+  void Stop();
+  bool IsActive() const { return active_; }
+
+  int Interval() const { return schedule_.IntervalMs(); }
+  void SetInterval(int interval_ms);
+
+ protected:
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  void RunDueExpiries();
+  void ArmForNext();
+  std::int64_t Now() const { return clock_.nsecsElapsed(); }
+
+  std::function<void()> action_;
+  QElapsedTimer clock_;
+  QBasicTimer wake_;
+  TickSchedule schedule_;
+  bool active_ = false;
+  bool running_action_ = false;
+  // Bumped by every restart, so a batch of owed expiries stops when the
+  // action itself changes the interval or stops the timer.
+  unsigned generation_ = 0;
+};
+
+}  // namespace halvora

@@ -1,0 +1,19 @@
+// The model's colours on the screen, and the desktop colour the frame's
+// background stands for.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "sim/star.h"
+
+namespace halvora {
+
+// The desktop's "active border" system colour. Qt names no such colour; the
+// active group's Window colour is the one the desktop scheme paints window
+// surfaces and frames with, so it stands for it.
+QColor ActiveBorderColor(const QPalette& palette);
+// A model colour on the screen: 0x00BBGGRR exactly, kActiveBorder as given.
+QColor ToQColor(Color color, const QColor& active_border);
+
+}  // namespace halvora

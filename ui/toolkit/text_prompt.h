@@ -1,0 +1,34 @@
+// The modal text prompt: a prompt text, a title, an input line holding a
+// default answer, OK and Cancel.
+//
+// Blocks the caller until the user chooses, and returns the text in the input
+// line for OK and the empty text for Cancel (or Esc, which cancels the prompt
+// only). While it is open the owner window takes no clicks, but the event loop
+// keeps running: timers go on expiring and the picture keeps moving. Lines of
+// the prompt text may be separated by a lone carriage return, which the prompt
+// shows as a line break like any other.
+#pragma once
+
+#include <QString>
+
+#include "ui/toolkit/twips_scale.h"
+
+class QWidget;
+
+namespace halvora {
+
+struct TextPrompt {
+  QString prompt;
+  QString title;
+  QString default_answer;
+  double left = 0.0;  // of the prompt's top-left corner, in twips from the screen's
+  double top = 0.0;
+};
+
+QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsScale& scale);
+
+// The prompt text with every line separator (CR LF, lone CR or LF) made a
+// line feed, the form Qt's labels break lines at.
+QString WithLineFeeds(const QString& text);
+
+}  // namespace halvora

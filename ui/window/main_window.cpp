@@ -1,0 +1,178 @@
+#include "ui/window/main_window.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "ui/logic/settings_sequence.h"
+#include "ui/logic/window_constants.h"
+#include "ui/logic/window_layout.h"
+#include "ui/toolkit/program_end.h"
+#include "ui/toolkit/window_hints.h"
+#include "ui/window/star_frame.h"
+#include "ui/window/star_frame_accessibility.h"
+
+namespace halvora {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  // Outside a dialog a push button answers Enter only when it is auto-default.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+}  // namespace
+
+frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
+    : QWidget(parent),
+      screen_source_(std::move(screen)),
+      screen_(screen_source_()),
+      twips_(screen_.scale),
+      tmr0_([this] { tmr0_Timer(); }) {
+  setObjectName(QStringLiteral("frmHalvora"));
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
+  MakeBorderlessScreenWindow(*this);
+  CreateControls();
+  ConnectKeyboard();
+  settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale::system());
+  settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
+  Form_Load();
+  tmr0_.Start();
+}
+
+frmHalvora::~frmHalvora() = default;
+
+void frmHalvora::CreateControls() {
+  lblInterval_ = MakeLabel(this, "lblInterval", "Interval");
+  lblCount_ = MakeLabel(this, "lblCount", kCountDesignText);
+  // Rewritten by every tick: spare it the rich-text guess.
+  lblCount_->setTextFormat(Qt::PlainText);
+  lblCount_->hide();
+  cmdSet_Refresh_ = MakeButton(this, "cmdSet_Refresh", kRefreshCaption);
+  cmdExit_ = MakeButton(this, "cmdExit", kExitCaption);
+  fraHalvora_ = new StarFrame(field_, twips_, this);
+  fraHalvora_->setObjectName(QStringLiteral("fraHalvora"));
+  fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
+  // The caption goes in full screen; the frame keeps its name for assistive technology.
+  InstallStarFrameAccessibility();
+  fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
+  fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
+  cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);
+
+  // Back to front; the labels lie on the window's own surface beneath all.
+  for (QWidget* control : {static_cast<QWidget*>(lblCount_), static_cast<QWidget*>(lblInterval_),
+                           static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
+                           static_cast<QWidget*>(fraHalvora_), static_cast<QWidget*>(cmdFullScreen_)}) {
+    control->raise();
+  }
+
+  connect(cmdSet_Refresh_, &QPushButton::clicked, this, [this] { cmdSet_Refresh_Click(); });
+  connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(cmdFullScreen_, &QPushButton::clicked, this, [this] { cmdFullScreen_Click(); });
+}
+
+void frmHalvora::ConnectKeyboard() {
+  setTabOrder(cmdSet_Refresh_, cmdExit_);
+  setTabOrder(cmdExit_, cmdFullScreen_);
+  cmdSet_Refresh_->setFocus();
+  // Exit is the window's cancel button.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
+}
+
+void frmHalvora::Form_Load() {
+  field_.ResetToDefaults();
+  field_.ApplyLevel0Color();
+
+  const WindowLayout layout = StartLayout(screen_.size);
+  setGeometry(twips_.ToPixels(layout.window));
+  Place(cmdFullScreen_, layout.full_screen_button);
+  Place(cmdExit_, layout.exit_button);
+  Place(cmdSet_Refresh_, layout.refresh_button);
+  exit_button_height_ = layout.exit_button.height;
+  PlaceFrame(layout.frame);
+  Place(lblInterval_, layout.interval_label);
+  lblInterval_->setText(QString::fromStdString(IntervalLabelText(std::to_string(tmr0_.Interval()))));
+  Place(lblCount_, layout.count_label);
+
+  StoreFieldExtent();
+  field_.ResetStars();
+  fraHalvora_->ModelChanged();
+}
+
+void frmHalvora::Place(QWidget* control, const TwipsRect& rect) const {
+  control->setGeometry(twips_.ToPixels(rect));
+}
+
+void frmHalvora::PlaceFrame(const TwipsRect& rect) {
+  frame_twips_ = rect;
+  Place(fraHalvora_, rect);
+}
+
+// The usable field: the frame less the size a level-0 star has right now.
+void frmHalvora::StoreFieldExtent() {
+  const Star& level0 = field_.Level0(0);
+  field_.SetFieldExtent(static_cast<float>(frame_twips_.height) - level0.Height,
+                        static_cast<float>(frame_twips_.width) - level0.Width);
+}
+
+SettingsWindowParts frmHalvora::SettingsParts() { return {*this, twips_, tmr0_, *lblInterval_, *fraHalvora_}; }
+
+void frmHalvora::tmr0_Timer() {
+  field_.Tick(random_);
+  ShowCountCaption();
+  fraHalvora_->ModelChanged();
+  emit Ticked();
+}
+
+void frmHalvora::ShowCountCaption() {
+  const std::string_view caption = field_.CountCaption();
+  const std::string_view shown(shown_caption_.data(), shown_caption_length_);
+  if (caption == shown) return;
+  shown_caption_length_ = std::min(caption.size(), shown_caption_.size());
+  std::copy_n(caption.data(), shown_caption_length_, shown_caption_.data());
+  lblCount_->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void frmHalvora::cmdSet_Refresh_Click() {
+  if (settings_sequence_) settings_sequence_();
+}
+
+void frmHalvora::cmdFullScreen_Click() {
+  const QString caption = cmdFullScreen_->text();
+  if (caption == QLatin1String(kFullScreenCaption)) {
+    PlaceFrame(FullScreenFrame(screen_source_().size));
+    StoreFieldExtent();
+    cmdFullScreen_->setText(QString::fromLatin1(kCloseFullScreenCaption));
+    fraHalvora_->SetCaption(QString());
+  } else if (caption == QLatin1String(kCloseFullScreenCaption)) {
+    PlaceFrame(NormalFrame(screen_source_().size, exit_button_height_));
+    StoreFieldExtent();
+    cmdFullScreen_->setText(QString::fromLatin1(kFullScreenCaption));
+    cmdSet_Refresh_->setFocus();
+    fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
+  }
+}
+
+void frmHalvora::cmdExit_Click() { EndProgram(tmr0_, *this); }
+
+void frmHalvora::closeEvent(QCloseEvent* event) {
+  // However the window goes, no tick runs after it.
+  tmr0_.Stop();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace halvora

@@ -1,0 +1,124 @@
+// The program's only window (frmHalvora): the star frame, three buttons along
+// the bottom edge, the interval text, and the timer that runs the ticks.
+//
+// It owns the one StarField and the one random source for the life of the
+// program. Construction is the start-up (Form_Load): parameters to their
+// defaults, level-0 colours, the whole-screen layout worked out in twips from
+// the screen size, the field extent from the frame, every star hidden, and
+// tmr0 running at 100 ms. Each expiry of tmr0 runs one tick, puts the tick's
+// diagnostic text into the hidden lblCount and tells the frame to catch up.
+//
+// Keyboard: focus starts on Refresh; Tab goes Refresh, Exit, Full Screen;
+// Enter or Space clicks the focused button; Alt+R, Alt+X and Alt+U click
+// Refresh, Exit and Full Screen; Esc anywhere in the window clicks Exit.
+// Children stack front to back: Full Screen, the frame, Exit, Refresh, and
+// the labels beneath them all, so the full-screen frame covers every control
+// but the Full Screen button.
+//
+// Refresh runs the settings sequence on real modal prompts in the user's
+// locale (SettingsDialogHost, which sees only the window's SettingsParts()).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <QString>
+#include <QWidget>
+
+#include "sim/pcg32_random_source.h"
+#include "sim/star_field.h"
+#include "ui/logic/twips.h"
+#include "ui/toolkit/clock_timer.h"
+#include "ui/toolkit/screen.h"
+#include "ui/toolkit/twips_scale.h"
+#include "ui/window/settings_dialog_host.h"
+
+class QLabel;
+class QPushButton;
+
+namespace halvora {
+
+class StarFrame;
+
+class frmHalvora : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads the screen now for the start-up layout, and again at every
+  // full-screen toggle.
+  using ScreenSource = std::function<ScreenMetrics()>;
+
+  explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
+  ~frmHalvora() override;
+
+  // The controls' actions.
+  void tmr0_Timer();
+  void cmdSet_Refresh_Click();
+  void cmdFullScreen_Click();
+  void cmdExit_Click();
+
+  // The controls, by the names they carry as object names too.
+  StarFrame* fraHalvora() const { return fraHalvora_; }
+  QPushButton* cmdSet_Refresh() const { return cmdSet_Refresh_; }
+  QPushButton* cmdExit() const { return cmdExit_; }
+  QPushButton* cmdFullScreen() const { return cmdFullScreen_; }
+  QLabel* lblInterval() const { return lblInterval_; }
+  QLabel* lblCount() const { return lblCount_; }
+
+  // For tests and benchmarks only: the program itself reaches none of these
+  // from outside the window.
+  StarField& Field() { return field_; }
+  const StarField& Field() const { return field_; }
+  ClockTimer& tmr0() { return tmr0_; }
+  // The twips scale of the screen the window was laid out on.
+  const TwipsScale& Twips() const { return twips_; }
+  // The frame's place in twips, as last laid out.
+  const TwipsRect& FrameTwips() const { return frame_twips_; }
+  // Runs `run` for Refresh instead of the sequence on the user's locale.
+  void SetSettingsSequence(std::function<void()> run) { settings_sequence_ = std::move(run); }
+  // The pieces the settings prompts work on, for a host in another locale.
+  SettingsWindowParts SettingsParts();
+
+ signals:
+  // After every tick, once the window has taken its results.
+  void Ticked();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectKeyboard();
+  void Form_Load();
+  void Place(QWidget* control, const TwipsRect& rect) const;
+  void PlaceFrame(const TwipsRect& rect);
+  void StoreFieldExtent();
+  void ShowCountCaption();
+
+  ScreenSource screen_source_;
+  ScreenMetrics screen_;
+  TwipsScale twips_;
+  StarField field_;
+  Pcg32RandomSource random_;
+  ClockTimer tmr0_;
+  std::unique_ptr<SettingsDialogHost> settings_host_;
+  std::function<void()> settings_sequence_;
+
+  TwipsRect frame_twips_;
+  double exit_button_height_ = 0.0;
+  // The caption lblCount shows, so an unchanged caption costs no new text.
+  std::array<char, 64> shown_caption_{};
+  std::size_t shown_caption_length_ = 0;
+
+  StarFrame* fraHalvora_ = nullptr;
+  QPushButton* cmdSet_Refresh_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QPushButton* cmdFullScreen_ = nullptr;
+  QLabel* lblInterval_ = nullptr;
+  QLabel* lblCount_ = nullptr;
+};
+
+}  // namespace halvora

@@ -1,0 +1,45 @@
+#include "ui/window/settings_dialog_host.h"
+
+#include <QLabel>
+#include <QString>
+
+#include "ui/toolkit/clock_timer.h"
+#include "ui/toolkit/locale_numbers.h"
+#include "ui/toolkit/short_date.h"
+#include "ui/toolkit/text_prompt.h"
+#include "ui/window/star_frame.h"
+
+namespace halvora {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+std::string SettingsDialogHost::Prompt(const PromptRequest& request) {
+  const TextPrompt prompt{FromUtf8(request.text), FromUtf8(request.title), FromUtf8(request.default_answer),
+                          request.left_twips, request.top_twips};
+  return ToUtf8(ShowTextPrompt(&window_.owner, prompt, window_.twips));
+}
+
+std::string SettingsDialogHost::TodayShortDate() { return ToUtf8(halvora::TodayShortDate()); }
+
+std::optional<double> SettingsDialogHost::ReadNumber(std::string_view text) {
+  return ReadLocaleNumber(FromUtf8(text), locale_);
+}
+
+std::string SettingsDialogHost::WriteNumber(double value) { return ToUtf8(WriteLocaleNumber(value, locale_)); }
+
+int SettingsDialogHost::TickInterval() { return window_.timer.Interval(); }
+
+void SettingsDialogHost::SetTickInterval(int milliseconds) { window_.timer.SetInterval(milliseconds); }
+
+void SettingsDialogHost::SetIntervalLabel(std::string_view text) { window_.interval_label.setText(FromUtf8(text)); }
+
+void SettingsDialogHost::Level0ColorsChanged() { window_.frame.ModelChanged(); }
+
+}  // namespace halvora

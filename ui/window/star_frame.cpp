@@ -1,0 +1,212 @@
+#include "ui/window/star_frame.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/logic/window_constants.h"
+#include "ui/toolkit/colors.h"
+
+namespace halvora {
+namespace {
+
+// The caption's text stands this many pixels clear of the border line.
+constexpr int kCaptionPaddingPx = 2;
+// Half a pixel: a one-pixel outline centred on this inset stays inside the box.
+constexpr qreal kOutlineInset = 0.5;
+// The etched border: two one-pixel lines along each edge.
+constexpr int kBorderPx = 2;
+// A sprite larger than this many device pixels a side would cost more memory
+// than drawing the circle costs time; such stars are drawn where they stand.
+constexpr int kMaxSpritePx = 512;
+
+// The circle a star shows in its box.
+QRectF CircleIn(const QRectF& box) {
+  return box.adjusted(kOutlineInset, kOutlineInset, -kOutlineInset, -kOutlineInset);
+}
+
+}  // namespace
+
+StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* parent)
+    : QWidget(parent), field_(field), scale_(scale), pacer_([this] { ReadModel(); }) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  RefreshInks();
+  PlaceCaption();
+  ReadModel();
+}
+
+void StarFrame::SetCaption(const QString& caption) {
+  caption_ = caption;
+  PlaceCaption();
+  ReadModel();  // which stars lie clear of the caption may have changed
+  update();
+}
+
+void StarFrame::ModelChanged() { pacer_.Request(); }
+
+void StarFrame::ReadModel() {
+  if (!sprites_.empty() && sprites_.front().device_pixel_ratio != devicePixelRatioF()) RedrawSprites();
+  const auto& order = StarPaintOrder();
+  bool only_background_beneath = true;
+  for (std::size_t i = 0; i < order.size(); ++i) Follow(shown_[i], StarAt(field_, order[i]), only_background_beneath);
+  dirty_.Flush(*this);
+}
+
+void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background_beneath) {
+  const auto box = scale_.BoxToPixels({star.Left, star.Top, star.Width, star.Height});
+  const bool background = star.FillColor == kActiveBorder;
+  // Background over nothing but background, away from the border lines and
+  // the caption, changes no pixel.
+  const bool invisible_anyway = background && only_background_beneath && box.has_value() && InInterior(*box);
+  const bool seen = star.Visible && box.has_value() && !invisible_anyway;
+  if (seen && !background) only_background_beneath = false;
+  const QRect new_box = seen ? *box : QRect();
+  if (seen == shown.seen && new_box == shown.box && star.FillColor == shown.color) return;
+  if (shown.seen) dirty_.Add(shown.box);
+  if (seen) dirty_.Add(new_box);
+  shown.seen = seen;
+  shown.box = new_box;
+  shown.color = star.FillColor;
+  shown.sprite = seen ? SpriteFor(star.FillColor, new_box.size()) : -1;
+}
+
+int StarFrame::SpriteFor(Color color, QSize size) {
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    if (sprites_[i].color == color && sprites_[i].size == size) return static_cast<int>(i);
+  }
+  Sprite sprite;
+  sprite.color = color;
+  sprite.size = size;
+  DrawSprite(sprite);
+  sprites_.push_back(std::move(sprite));
+  return static_cast<int>(sprites_.size() - 1);
+}
+
+void StarFrame::DrawSprite(Sprite& sprite) const {
+  const QColor color = ToQColor(sprite.color, inks_.active_border);
+  sprite.pen = QPen(color);
+  sprite.brush = QBrush(color);
+  const qreal ratio = devicePixelRatioF();
+  sprite.device_pixel_ratio = ratio;
+  sprite.image = QImage();
+  // Only at a whole-number ratio does a sprite land on whole device pixels
+  // and so look exactly like the circle drawn in place.
+  const QSize device_size = sprite.size * ratio;
+  if (ratio != std::floor(ratio) || device_size.isEmpty() || device_size.width() > kMaxSpritePx ||
+      device_size.height() > kMaxSpritePx) {
+    return;
+  }
+  QImage image(device_size, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(sprite.pen);
+  painter.setBrush(sprite.brush);
+  painter.drawEllipse(CircleIn(QRectF(QPointF(0, 0), QSizeF(sprite.size))));
+  painter.end();
+  sprite.image = std::move(image);
+}
+
+void StarFrame::RedrawSprites() {
+  for (Sprite& sprite : sprites_) DrawSprite(sprite);
+}
+
+bool StarFrame::InInterior(const QRect& box) const {
+  const QRect interior(kBorderPx, border_top_ + kBorderPx, width() - 2 * kBorderPx,
+                       height() - border_top_ - 2 * kBorderPx);
+  return interior.contains(box) && !caption_box_.intersects(box);
+}
+
+bool StarFrame::RefreshInks() {
+  const QPalette& colors = palette();
+  const QColor active_border = ActiveBorderColor(colors);
+  const QColor dark = colors.color(QPalette::Active, QPalette::Dark);
+  const QColor light = colors.color(QPalette::Active, QPalette::Light);
+  if (active_border == inks_.active_border && dark == inks_.dark && light == inks_.light) {
+    return false;
+  }
+  inks_.active_border = active_border;
+  inks_.background = QBrush(active_border);
+  inks_.dark = dark;
+  inks_.light = light;
+  inks_.dark_edge = QPen(dark);
+  inks_.light_edge = QPen(light);
+  inks_.caption = QPen(ToQColor(kFrameCaptionColor, active_border));
+  return true;
+}
+
+void StarFrame::PlaceCaption() {
+  const QFontMetrics metrics(font());
+  // The border runs through the middle of the caption's line, as on a group box.
+  border_top_ = metrics.height() / 2;
+  if (caption_.isEmpty()) {
+    caption_box_ = QRect();
+    return;
+  }
+  caption_box_ = QRect(scale_.XToPixels(kFrameCaptionIndent), 0,
+                       metrics.horizontalAdvance(caption_) + 2 * kCaptionPaddingPx, metrics.height());
+}
+
+void StarFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    PlaceCaption();
+    ReadModel();
+  }
+  if (event->type() == QEvent::PaletteChange && RefreshInks()) RedrawSprites();
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
+  QWidget::changeEvent(event);
+}
+
+void StarFrame::resizeEvent(QResizeEvent* event) {
+  // Which stars lie clear of the border depends on where the border is.
+  ReadModel();
+  QWidget::resizeEvent(event);
+}
+
+void StarFrame::paintEvent(QPaintEvent* event) {
+  // A change of desktop scheme reaches the frame as a palette change; this
+  // catches any that did not.
+  if (RefreshInks()) RedrawSprites();
+  QPainter painter(this);
+  painter.fillRect(event->rect(), inks_.background);
+  // Most repaints are small boxes among the stars, clear of the border and
+  // the caption (whose text would be laid out again for nothing).
+  if (!InInterior(event->rect())) DrawBorderAndCaption(painter);
+  DrawStars(painter, event->region());
+}
+
+void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
+  const QRect outer(0, border_top_, width() - 1, height() - border_top_ - 1);
+  painter.setPen(inks_.light_edge);
+  painter.drawRect(outer.adjusted(1, 1, 0, 0));
+  painter.setPen(inks_.dark_edge);
+  painter.drawRect(outer.adjusted(0, 0, -1, -1));
+  if (caption_box_.isNull()) return;
+  painter.fillRect(caption_box_, inks_.background);
+  painter.setPen(inks_.caption);
+  painter.drawText(caption_box_, Qt::AlignCenter, caption_);
+}
+
+void StarFrame::DrawStars(QPainter& painter, const QRegion& region) const {
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const ShownStar& star : shown_) {
+    if (!star.seen || !region.intersects(star.box)) continue;
+    const Sprite& sprite = sprites_[static_cast<std::size_t>(star.sprite)];
+    if (!sprite.image.isNull() && sprite.device_pixel_ratio == ratio) {
+      painter.drawImage(star.box.topLeft(), sprite.image);
+      continue;
+    }
+    painter.setPen(sprite.pen);
+    painter.setBrush(sprite.brush);
+    painter.drawEllipse(CircleIn(QRectF(star.box)));
+  }
+}
+
+}  // namespace halvora
