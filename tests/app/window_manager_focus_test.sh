@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs the built program under a real window manager on a virtual X display
+# and works it from the keyboard alone, as a user who never clicks would:
+# Alt+R and Enter through all eleven prompts, Alt+R again (the first prompt
+# must open), Esc to cancel it, a window of another program opened over the
+# star field and closed again, and Esc, which must end the program. Every key
+# must reach the program without a click in between.
+#
+# Usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER
+set -euo pipefail
+
+fail() { echo "window_manager_focus_test: $*" >&2; exit 1; }
+
+if [ "${1:-}" != "--on-display" ]; then
+  program=${1:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
+  manager=${2:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
+  for tool in xvfb-run dbus-run-session xdotool xlogo "$manager"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
+  done
+  # Some window managers look for a session bus; each run gets its own.
+  timeout 120 xvfb-run -a -s '-screen 0 1920x1080x24' \
+    dbus-run-session -- "$BASH" "$0" --on-display "$program" "$manager"
+  exit $?
+fi
+
+program=$2
+manager=$3
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+"$manager" >/dev/null 2>&1 &
+pids+=($!)
+manager_pid=$!
+# The window manager is ready once it has claimed the screen.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+
+"$program" &
+pids+=($!)
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1) || fail "no window appeared"
+
+# The prompts are the program's other windows; their title is today's date.
+prompt_count() { xdotool search --all --pid "$program_pid" --onlyvisible --name '.' 2>/dev/null | grep -cvx "$window" || true; }
+wait_for_prompts() {
+  local want=$1
+  for _ in $(seq 100); do
+    [ "$(prompt_count)" -eq "$want" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Until the active window is one of the program's; false if it never is.
+wait_until_program_active() {
+  local active
+  for _ in $(seq 50); do
+    active=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ -n "$active" ] && xdotool search --pid "$program_pid" 2>/dev/null | grep -qx "$active" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_until_program_active || fail "$manager did not give the new window the keyboard"
+xdotool key alt+r
+for prompt in $(seq 11); do
+  wait_for_prompts 1 || fail "prompt $prompt did not open"
+  wait_until_program_active || fail "prompt $prompt did not take the keyboard"
+  xdotool key Return
+  if [ "$prompt" -lt 11 ]; then
+    # The next prompt replaces this one.
+    for _ in $(seq 50); do
+      [ "$(prompt_count)" -le 1 ] && break
+      sleep 0.1
+    done
+  fi
+done
+wait_for_prompts 0 || fail "the last prompt did not close"
+wait_until_program_active || fail "the keyboard did not come back after the last prompt"
+
+xdotool key alt+r
+wait_for_prompts 1 || fail "Alt+R after the eleven prompts did not open the first prompt again"
+wait_until_program_active || fail "the first prompt did not take the keyboard"
+xdotool key Escape
+wait_for_prompts 0 || fail "Esc did not cancel the prompt"
+wait_until_program_active || fail "the keyboard did not come back after Cancel"
+
+# Another program's window over the star field, then gone.
+xlogo -geometry 400x300+200+200 &
+pids+=($!)
+other=$!
+for _ in $(seq 50); do
+  xdotool search --pid "$other" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 0.5
+kill "$other"
+wait "$other" 2>/dev/null || true
+wait_until_program_active || fail "the keyboard did not come back after a window above closed"
+
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "Esc did not end the program"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "program ended with status $status"
+kill -0 "$manager_pid" 2>/dev/null || fail "$manager died during the run"
+echo "window_manager_focus_test: under $manager every key reached the program without a click"
