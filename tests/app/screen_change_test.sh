@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the built program on a virtual X display of 1920 x 1080 and then makes
+# a new primary screen of 1280 x 720 in its top-left corner (a RandR monitor:
+# the virtual display itself cannot change its size). The window must take
+# the new screen's size with its buttons inside it; full screen must then
+# fill just that screen.
+#
+# Pixel places are those of the layout of a 1280 x 720 screen at 96 DPI: the
+# buttons from y = 680 to 712 at x = 969, 1073 and 1176, 97 wide.
+#
+# Usage: screen_change_test.sh PROGRAM [SHOTS_DIRECTORY]
+set -euo pipefail
+
+fail() { echo "screen_change_test: $*" >&2; exit 1; }
+
+darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
+brightest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+if [ "${1:-}" != "--on-display" ]; then
+  program=${1:?usage: screen_change_test.sh PROGRAM [SHOTS_DIRECTORY]}
+  for tool in xvfb-run xrandr xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  timeout 90 xvfb-run -a -s '-screen 0 1920x1080x24' "$BASH" "$0" --on-display "$program" "${2:-$work}"
+  exit $?
+fi
+
+program=$2
+shots=$3
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1) || fail "no window appeared"
+sleep 1
+
+xrandr --setmonitor halvora-test 1280/339x720/191+0+0 screen >/dev/null
+size=""
+for _ in $(seq 50); do
+  size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
+  [ "$size" = 1280x720 ] && break
+  sleep 0.1
+done
+[ "$size" = 1280x720 ] || fail "the window stayed $size after the screen became 1280 x 720"
+sleep 1
+shot=$shots/screen-change.png
+import -window root "$shot"
+# Outside the new screen the window is gone: the bare root window shows.
+less_than "$(brightest "$shot" 600x300+1300+750)" 0.1 || fail "the window still covers more than the new screen ($shot)"
+for left in 969 1073 1176; do
+  for row in 680 712; do
+    less_than "$(darkest "$shot" "89x1+$((left + 4))+$row")" 0.8 ||
+      fail "the button at x = $left lacks its line at y = $row: not whole inside the new screen ($shot)"
+  done
+done
+
+# Full screen now fills the new screen: the frame's background reaches its
+# bottom-left corner, where the interval text was.
+timeout 5 xdotool windowfocus --sync "$window" || fail "the window does not take the keyboard"
+xdotool key alt+u
+sleep 1
+shot=$shots/screen-change-full.png
+import -window root "$shot"
+less_than 0.8 "$(darkest "$shot" 200x20+20+690)" || fail "full screen does not cover the interval text ($shot)"
+less_than "$(brightest "$shot" 600x300+1300+750)" 0.1 || fail "full screen reaches beyond the new screen ($shot)"
+
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Esc did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "program ended with status $status"
+echo "screen_change_test: the window took the new 1280 x 720 screen in both layouts"
