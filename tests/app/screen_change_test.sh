@@ -19,13 +19,16 @@ less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: screen_change_test.sh PROGRAM [SHOTS_DIRECTORY]}
-  for tool in xvfb-run xrandr xdotool import convert; do
+  for tool in Xvfb xrandr xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
   done
+  . "$(dirname "$0")/virtual_display.sh"
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  timeout 90 xvfb-run -a -s '-screen 0 1920x1080x24' "$BASH" "$0" --on-display "$program" "${2:-$work}"
-  exit $?
+  start_virtual_display 1920x1080 || exit 1
+  trap 'stop_virtual_display; rm -rf "$work"' EXIT
+  status=0
+  timeout 90 "$BASH" "$0" --on-display "$program" "${2:-$work}" || status=$?
+  exit "$status"
 fi
 
 program=$2

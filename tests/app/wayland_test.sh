@@ -94,13 +94,25 @@ seat_part() {
   WAYLAND_DISPLAY=seat QT_QPA_PLATFORM=wayland "$program" >"$work/program-seat.log" 2>&1 &
   local program_pid=$!
   local shot=$work/seat.png
-  sleep 3
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended on Wayland: $(cat "$work/program-seat.log")"
+  # Until the window is drawn: the middle of the output shows the frame's
+  # light background, not the compositor's dark one.
+  local drawn=0
+  for _ in $(seq 60); do
+    sleep 0.5
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended on Wayland: $(cat "$work/program-seat.log")"
+    import -window root "$shot"
+    if less_than 0.8 "$(darkest "$shot" 1x1+960+540)"; then
+      drawn=1
+      break
+    fi
+  done
+  [ "$drawn" -eq 1 ] || fail "the window was never drawn ($shot)"
+  sleep 1
   [ "$(white_in_frame "$shot")" -lt 500 ] || fail "white inside the frame before any prompt ($shot)"
 
   xdotool key alt+r
   local white=0
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     sleep 0.2
     white=$(white_in_frame "$shot")
     [ "$white" -ge 2000 ] && break
@@ -109,7 +121,7 @@ seat_part() {
   [ "$white" -ge 2000 ] || fail "Alt+R showed no prompt over the window ($shots/wayland-prompt.png)"
 
   xdotool key Escape
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     sleep 0.2
     white=$(white_in_frame "$shot")
     [ "$white" -lt 500 ] && break
@@ -138,14 +150,15 @@ if [ "${1:-}" = "--seat-part" ]; then
 fi
 
 program=${1:?usage: wayland_test.sh PROGRAM [SHOTS_DIRECTORY]}
-for tool in weston weston-screenshooter xvfb-run xdotool import convert; do
+for tool in weston weston-screenshooter Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
 done
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
   fail "Qt's Wayland platform is missing (qt6-wayland; script/bootstrap installs it)"
 
+. "$(dirname "$0")/virtual_display.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 shots=${2:-$work}
 # A private runtime directory, so socket names cannot meet another run's.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -153,4 +166,5 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY
 
 headless_part "$program" "$work" "$shots"
-timeout 90 xvfb-run -a -s '-screen 0 1920x1080x24' "$BASH" "$0" --seat-part "$program" "$work" "$shots"
+start_virtual_display 1920x1080 || exit 1
+timeout 90 "$BASH" "$0" --seat-part "$program" "$work" "$shots"

@@ -14,13 +14,16 @@ fail() { echo "window_manager_focus_test: $*" >&2; exit 1; }
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
   manager=${2:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
-  for tool in xvfb-run dbus-run-session xdotool xlogo "$manager"; do
+  for tool in Xvfb dbus-run-session xdotool xprop xlogo "$manager"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
   done
+  . "$(dirname "$0")/virtual_display.sh"
+  start_virtual_display 1920x1080 || exit 1
+  trap stop_virtual_display EXIT
   # Some window managers look for a session bus; each run gets its own.
-  timeout 120 xvfb-run -a -s '-screen 0 1920x1080x24' \
-    dbus-run-session -- "$BASH" "$0" --on-display "$program" "$manager"
-  exit $?
+  status=0
+  timeout 120 dbus-run-session -- "$BASH" "$0" --on-display "$program" "$manager" || status=$?
+  exit "$status"
 fi
 
 program=$2

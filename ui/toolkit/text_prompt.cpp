@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QInputDialog>
 
+#include "ui/toolkit/window_hints.h"
+
 namespace halvora {
 
 QString WithLineFeeds(const QString& text) {
@@ -18,7 +20,8 @@ QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsSca
   dialog.setWindowTitle(request.title);
   dialog.setLabelText(WithLineFeeds(request.prompt));
   dialog.setTextValue(request.default_answer);
-  dialog.move(scale.ToPixels(request.left, request.top));
+  // Where the compositor places windows, it puts the prompt over its owner.
+  if (WindowsPlaceThemselves()) dialog.move(scale.ToPixels(request.left, request.top));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue();
 }

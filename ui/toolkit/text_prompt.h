@@ -6,7 +6,9 @@
 // only). While it is open the owner window takes no clicks, but the event loop
 // keeps running: timers go on expiring and the picture keeps moving. Lines of
 // the prompt text may be separated by a lone carriage return, which the prompt
-// shows as a line break like any other.
+// shows as a line break like any other. The prompt stands at the place asked
+// for where windows place themselves; on Wayland the compositor puts it over
+// its owner.
 #pragma once
 
 #include <QString>
