@@ -5,8 +5,13 @@ set(CPACK_PACKAGE_NAME halvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Halvora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-level star field animation for the desktop")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvora animates a star field on the whole screen. Fifty small stars in five groups flicker in and out at random; at each group's centre of mass a larger star of the group's colour is born, older ones decay, and while the dynamics are on they drift toward their group's centre. A short series of prompts sets the tick interval and the field's parameters.")
+# The extended description as Debian wants it: lines of at most 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Halvora animates a star field on the whole screen. Fifty small stars in five
+groups flicker in and out at random; at each group's centre of mass a larger
+star of the group's colour is born, older ones decay, and while the dynamics
+are on they drift toward their group's centre. A short series of prompts sets
+the tick interval and the field's parameters.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

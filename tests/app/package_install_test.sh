@@ -1,30 +1,55 @@
 #!/usr/bin/env bash
-# Installs a built Debian package into this machine, checks what a desktop
-# needs from it, runs the installed program on a virtual display (the same
-# check as the real-window test) and removes the package again.
+# Checks a built Debian package as a packager and a user would: lintian finds
+# no error and no warning in it, it holds what a desktop needs, its manual
+# page renders without a warning, it depends on Qt's widgets library, and the
+# program in it runs on a virtual display (the same check as the real-window
+# test).
 #
-# Usage: package_install_test.sh PACKAGE.deb   (as root, or with sudo)
+# On a developer's machine the package is unpacked into a throwaway folder and
+# the program runs from there: this machine's package database and /usr stay
+# as they were. With CI=true (a fresh machine of its own) it is installed for
+# real with apt-get, which also shows that its dependencies resolve, and
+# removed again.
+#
+# Usage: package_install_test.sh PACKAGE.deb   (with CI=true: as root, or with sudo)
 set -euo pipefail
 
 package=$(realpath "${1:?usage: package_install_test.sh PACKAGE.deb}")
 cd "$(dirname "$0")"
 fail() { echo "package_install_test: $*" >&2; exit 1; }
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null
-trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq halvora >/dev/null' EXIT
+# Tags of Debian's default profile; lintian shows errors and warnings, and
+# either fails the test. (It notes on stderr that it runs as root in CI.)
+lintian --fail-on error,warning "$package" || fail "lintian reports the tags above"
+
+if [ "${CI:-}" = true ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null
+  trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq halvora >/dev/null' EXIT
+  root=""
+  where="installed"
+else
+  root=$(mktemp -d "${TMPDIR:-/tmp}/halvora-package.XXXXXX")
+  trap 'rm -rf "$root"' EXIT
+  dpkg-deb -x "$package" "$root"
+  where="unpacked into a throwaway folder"
+fi
 
 for file in /usr/bin/halvora \
             /usr/share/applications/org.halvora.Halvora.desktop \
             /usr/share/metainfo/org.halvora.Halvora.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/org.halvora.Halvora.svg \
-            /usr/share/icons/hicolor/48x48/apps/org.halvora.Halvora.png; do
-  [ -e "$file" ] || fail "$file is not installed"
+            /usr/share/icons/hicolor/48x48/apps/org.halvora.Halvora.png \
+            /usr/share/man/man1/halvora.1.gz \
+            /usr/share/doc/halvora/changelog.gz \
+            /usr/share/doc/halvora/copyright; do
+  [ -e "$root$file" ] || fail "$file is not in the package"
 done
-desktop-file-validate /usr/share/applications/org.halvora.Halvora.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.halvora.Halvora.metainfo.xml >/dev/null
-dpkg-query -W -f='${Depends}\n' halvora | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets library"
+desktop-file-validate "$root/usr/share/applications/org.halvora.Halvora.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.halvora.Halvora.metainfo.xml" >/dev/null
+bash ./manual_page_test.sh render "$root/usr/share/man/man1/halvora.1.gz"
+dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets library"
 
-bash ./real_window_test.sh /usr/bin/halvora
-echo "package_install_test: the installed program runs and ends with Esc"
+bash ./real_window_test.sh "$root/usr/bin/halvora"
+echo "package_install_test: lintian is silent; the program $where runs and ends with Esc"
