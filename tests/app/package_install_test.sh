@@ -5,11 +5,12 @@
 # program in it runs on a virtual display (the same check as the real-window
 # test).
 #
-# On a developer's machine the package is unpacked into a throwaway folder and
-# the program runs from there: this machine's package database and /usr stay
-# as they were. With CI=true (a fresh machine of its own) it is installed for
-# real with apt-get, which also shows that its dependencies resolve, and
-# removed again.
+# Its files are checked in a throwaway folder that it is unpacked into. On a
+# developer's machine the program also runs from there: this machine's
+# package database and /usr stay as they were. With CI=true (a fresh machine
+# of its own) the package is installed for real with apt-get instead, which
+# also shows that its dependencies resolve, the installed program runs, and
+# the package is removed again.
 #
 # Usage: package_install_test.sh PACKAGE.deb   (with CI=true: as root, or with sudo)
 set -euo pipefail
@@ -22,19 +23,16 @@ fail() { echo "package_install_test: $*" >&2; exit 1; }
 # either fails the test. (It notes on stderr that it runs as root in CI.)
 lintian --fail-on error,warning "$package" || fail "lintian reports the tags above"
 
-if [ "${CI:-}" = true ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null
-  trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq halvora >/dev/null' EXIT
-  root=""
-  where="installed"
-else
-  root=$(mktemp -d "${TMPDIR:-/tmp}/halvora-package.XXXXXX")
-  trap 'rm -rf "$root"' EXIT
-  dpkg-deb -x "$package" "$root"
-  where="unpacked into a throwaway folder"
-fi
+root=$(mktemp -d "${TMPDIR:-/tmp}/halvora-package.XXXXXX")
+installed=false
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+cleanup() {
+  rm -rf "$root"
+  if $installed; then DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq halvora >/dev/null; fi
+}
+trap cleanup EXIT
+dpkg-deb -x "$package" "$root"
 
 for file in /usr/bin/halvora \
             /usr/share/applications/org.halvora.Halvora.desktop \
@@ -51,5 +49,14 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.halvora.Halvora.met
 bash ./manual_page_test.sh render "$root/usr/share/man/man1/halvora.1.gz"
 dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets library"
 
-bash ./real_window_test.sh "$root/usr/bin/halvora"
+if [ "${CI:-}" = true ]; then
+  installed=true
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null
+  program=/usr/bin/halvora
+  where="installed with apt-get"
+else
+  program=$root/usr/bin/halvora
+  where="unpacked into a throwaway folder"
+fi
+bash ./real_window_test.sh "$program"
 echo "package_install_test: lintian is silent; the program $where runs and ends with Esc"
