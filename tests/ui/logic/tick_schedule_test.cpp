@@ -1,11 +1,10 @@
 // Due times kept by the clock: late wake-ups catch up, a stall does not burst.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdint>
 #include <vector>
 
+#include "tests/named_cases.h"
 #include "ui/logic/tick_schedule.h"
 
 namespace halvora {
@@ -20,8 +19,7 @@ struct WakeCase {
   std::vector<int> due;          // expiries handed to each
 };
 
-// Tests are named after the case.
-void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(WakeCase)
 
 class ScheduleWakes : public ::testing::TestWithParam<WakeCase> {};
 
@@ -46,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         WakeCase{"OneMillisecondCatchesUpAfterAHiccup", 1, {1, 7.5, 8}, {1, 6, 1}},
         WakeCase{"StallIsCappedAndForgotten", 1, {500, 500.5, 501}, {kMaxCatchUpTicks, 0, 1}},
         WakeCase{"ExactlyTheCapIsAllRun", 1, {100, 101}, {kMaxCatchUpTicks, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    halvora::testing::CaseName());
 
 TEST(TickSchedule, RestartCountsTheNewIntervalFromNow) {
   TickSchedule schedule;

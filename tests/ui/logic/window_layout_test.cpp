@@ -1,8 +1,7 @@
 // The start-up and full-screen layouts in exact twips, before any snapping.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include "tests/named_cases.h"
 #include "ui/logic/window_layout.h"
 
 namespace halvora {
@@ -13,8 +12,7 @@ struct ScreenCase {
   TwipsSize screen;
 };
 
-// Tests are named after the case.
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(ScreenCase)
 
 class LayoutOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -44,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutOnScreen,
                          ::testing::Values(ScreenCase{"FullHd96Dpi", {28800, 16200}},
                                            ScreenCase{"Laptop120Dpi", {16392, 9216}},
                                            ScreenCase{"FractionalTwips", {20480.4, 11520.6}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 }  // namespace
 }  // namespace halvora

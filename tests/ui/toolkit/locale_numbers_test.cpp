@@ -2,14 +2,13 @@
 // German (decimal comma).
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include <QLocale>
 
+#include "tests/named_cases.h"
 #include "ui/toolkit/locale_numbers.h"
 
 namespace halvora {
@@ -25,8 +24,7 @@ struct ReadCase {
   std::optional<double> number;
 };
 
-// Tests are named after the case.
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(ReadCase)
 
 class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
 
@@ -53,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"GermanDecimalComma", &kGerman, "0,01", 0.01},
                       ReadCase{"GermanBlanksAround", &kGerman, " 10,5 ", 10.5},
                       ReadCase{"GermanPointIsNotADecimal", &kGerman, "0.5", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    halvora::testing::CaseName());
 
 struct WholeCase {
   const char* name;
@@ -62,8 +60,7 @@ struct WholeCase {
   std::optional<std::int16_t> int16;
 };
 
-// Tests are named after the case.
-void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(WholeCase)
 
 class ReadWhole : public ::testing::TestWithParam<WholeCase> {};
 
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"Int16Bottom", "-32768", -32768, -32768},
                       WholeCase{"PastInt32", "2147483648", std::nullopt, std::nullopt},
                       WholeCase{"NotANumber", "abc", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    halvora::testing::CaseName());
 
 TEST(ReadSingle, RoundsToSinglePrecisionAndRefusesWhatOverflowsIt) {
   EXPECT_EQ(ReadLocaleSingle(QStringLiteral("0.1"), kEnglish), 0.1f);
@@ -97,8 +94,7 @@ struct WriteCase {
   const char* text;
 };
 
-// Tests are named after the case.
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(WriteCase)
 
 class WriteNumber : public ::testing::TestWithParam<WriteCase> {};
 
@@ -116,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteNumber,
                                            WriteCase{"NoGroupSeparator", &kEnglish, 65535.0, "65535"},
                                            WriteCase{"GermanNoGroupSeparator", &kGerman, 1234567.25, "1234567,25"},
                                            WriteCase{"EnglishNegative", &kEnglish, -2.5, "-2.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(WriteNumber, EveryDoubleReadsBackExactly) {
   for (const QLocale* locale : {&kEnglish, &kGerman}) {

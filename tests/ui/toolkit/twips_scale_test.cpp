@@ -1,10 +1,9 @@
 // Twips to pixels: each position and size snapped on its own, half to even.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <limits>
 
+#include "tests/named_cases.h"
 #include "ui/toolkit/twips_scale.h"
 
 namespace halvora {
@@ -17,8 +16,7 @@ struct SnapCase {
   int pixels;
 };
 
-// Tests are named after the case.
-void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(SnapCase)
 
 class Snap : public ::testing::TestWithParam<SnapCase> {};
 
@@ -37,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Snap,
                                            SnapCase{"NegativeHalfToEven", 96, -22.5, -2},
                                            SnapCase{"ButtonAt120", 120, 1455, 121},
                                            SnapCase{"GapAt144", 144, 100, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(TwipsScale, SnapsPositionAndSizeIndependently) {
   const TwipsScale scale(96);

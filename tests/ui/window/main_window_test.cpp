@@ -2,8 +2,6 @@
 // full screen, keyboard and the end of the program.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -11,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/repaint_pacer.h"
 #include "ui/toolkit/short_date.h"
@@ -32,8 +31,7 @@ struct LayoutCase {
   float h, w;
 };
 
-// Tests are named after the case.
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(LayoutCase)
 
 // Pixels are the twips figures of the layout, each snapped on its own.
 const LayoutCase kLayouts[] = {
@@ -65,7 +63,7 @@ TEST_P(WindowLayoutOnScreen, ControlsAndFieldExtentFollowTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutOnScreen, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(MainWindowStartUp, ModelIsResetAndEveryStarHidden) {
   frmHalvora window(FullHdScreen);
@@ -199,8 +197,7 @@ struct KeyCase {
   Qt::KeyboardModifiers modifiers;
 };
 
-// Tests are named after the case.
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(KeyCase)
 
 class RefreshKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -223,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefreshKeys,
                                            KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
                                            KeyCase{"Space", Qt::Key_Space, Qt::NoModifier},
                                            KeyCase{"AltR", Qt::Key_R, Qt::AltModifier}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(MainWindowKeyboard, AltUTogglesFullScreen) {
   frmHalvora window(FullHdScreen);
@@ -245,8 +242,7 @@ struct EndCase {
   Qt::KeyboardModifiers modifiers;
 };
 
-// Tests are named after the case.
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(EndCase)
 
 class EndKeys : public ::testing::TestWithParam<EndCase> {};
 
@@ -279,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndKeys,
                                            EndCase{"EscapeInFullScreen", true, Qt::Key_Escape, Qt::NoModifier},
                                            EndCase{"AltX", false, Qt::Key_X, Qt::AltModifier},
                                            EndCase{"AltXInFullScreen", true, Qt::Key_X, Qt::AltModifier}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(MainWindowKeyboard, EscapeInAPromptCancelsOnlyThePrompt) {
   frmHalvora window(FullHdScreen);

@@ -2,12 +2,11 @@
 // to an image and read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QImage>
 #include <QPalette>
 #include <QTest>
 
+#include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/repaint_pacer.h"
@@ -110,8 +109,7 @@ struct OverlapCase {
   QColor shown;
 };
 
-// Tests are named after the case.
-void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(OverlapCase)
 
 class LevelOneStacking : public FramePicture, public ::testing::WithParamInterface<OverlapCase> {};
 
@@ -130,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"E0CoversD0", Group::D, 0, Group::E, 0, Qt::magenta},
                       OverlapCase{"D1CoversE9", Group::E, 9, Group::D, 1, QColor(255, 128, 0)},
                       OverlapCase{"B0CoversA9", Group::A, 9, Group::B, 0, Qt::red}),
-    [](const auto& info) { return std::string(info.param.name); });
+    halvora::testing::CaseName());
 
 TEST_F(FramePicture, NothingIsDrawnOutsideTheFrame) {
   Show(field_.Level1(Group::A, 0), -16, 80);  // straddles the left edge
