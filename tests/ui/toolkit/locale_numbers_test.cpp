@@ -1,5 +1,6 @@
 // Numbers read and written in a pinned locale: English (decimal point) and
-// German (decimal comma).
+// German (decimal comma). Whole numbers and singles are converted from the
+// number read by the plain rules, tested in tests/ui/logic.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,42 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"BeyondDoubleRange", &kEnglish, "1e400", std::nullopt},
                       ReadCase{"GermanDecimalComma", &kGerman, "0,01", 0.01},
                       ReadCase{"GermanBlanksAround", &kGerman, " 10,5 ", 10.5},
+                      ReadCase{"GermanHalf", &kGerman, "2,5", 2.5},
                       ReadCase{"GermanPointIsNotADecimal", &kGerman, "0.5", std::nullopt}),
     halvora::testing::CaseName());
-
-struct WholeCase {
-  const char* name;
-  const char* text;
-  std::optional<std::int32_t> int32;
-  std::optional<std::int16_t> int16;
-};
-
-HALVORA_PRINT_CASE_BY_NAME(WholeCase)
-
-class ReadWhole : public ::testing::TestWithParam<WholeCase> {};
-
-TEST_P(ReadWhole, RoundsHalfToEvenAndRefusesWhatDoesNotFit) {
-  const WholeCase& c = GetParam();
-  EXPECT_EQ(ReadLocaleInt32(QString::fromUtf8(c.text), kEnglish), c.int32);
-  EXPECT_EQ(ReadLocaleInt16(QString::fromUtf8(c.text), kEnglish), c.int16);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadWhole,
-    ::testing::Values(WholeCase{"HalfGoesToEvenDown", "10.5", 10, 10}, WholeCase{"HalfGoesToEvenUp", "11.5", 12, 12},
-                      WholeCase{"TwoAndAHalf", "2.5", 2, 2}, WholeCase{"NegativeHalf", "-2.5", -2, -2},
-                      WholeCase{"Int16Top", "32767.4", 32767, 32767},
-                      WholeCase{"PastInt16", "32767.5", 32768, std::nullopt},
-                      WholeCase{"Int16Bottom", "-32768", -32768, -32768},
-                      WholeCase{"PastInt32", "2147483648", std::nullopt, std::nullopt},
-                      WholeCase{"NotANumber", "abc", std::nullopt, std::nullopt}),
-    halvora::testing::CaseName());
-
-TEST(ReadSingle, RoundsToSinglePrecisionAndRefusesWhatOverflowsIt) {
-  EXPECT_EQ(ReadLocaleSingle(QStringLiteral("0.1"), kEnglish), 0.1f);
-  EXPECT_EQ(ReadLocaleSingle(QStringLiteral("2,5"), kGerman), 2.5f);
-  EXPECT_EQ(ReadLocaleSingle(QStringLiteral("1e39"), kEnglish), std::nullopt);
-}
 
 struct WriteCase {
   const char* name;
