@@ -5,19 +5,30 @@
 # program with status 0. Every wait is bounded, so the test cannot hang.
 #
 # Usage: real_window_test.sh PROGRAM
+#
+# It runs in two stages. Started as above, it makes the display with
+# xvfb-run and runs this same script on it once more as
+#   real_window_test.sh --on-display PROGRAM WORKDIR
+# and that second run does the checks; only the script itself calls it so.
 set -euo pipefail
 
 fail() { echo "real_window_test: $*" >&2; exit 1; }
 
-if [ "${1:-}" != "--on-display" ]; then
-  program=${1:?usage: real_window_test.sh PROGRAM}
+# Stage one: a free virtual display, and this script again on it.
+start_display() {
+  local program=$1 status=0
   command -v xvfb-run >/dev/null || fail "xvfb-run is missing (script/bootstrap installs it)"
   workdir=$(mktemp -d)
   trap 'rm -rf "$workdir"' EXIT
-  timeout 90 xvfb-run -a -s '-screen 0 1920x1080x24' "$BASH" "$0" --on-display "$program" "$workdir"
-  exit $?
+  timeout 90 xvfb-run -a -s '-screen 0 1920x1080x24' "$BASH" "$0" --on-display "$program" "$workdir" || status=$?
+  exit "$status"
+}
+
+if [ "${1:-}" != "--on-display" ]; then
+  start_display "${1:?usage: real_window_test.sh PROGRAM}"
 fi
 
+# Stage two, on the display: start the program and check it.
 program=$2
 workdir=$3
 "$program" &
