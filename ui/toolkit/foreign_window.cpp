@@ -1,0 +1,163 @@
+#include "ui/toolkit/foreign_window.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace halvora {
+namespace {
+
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Frees an xcb reply when it goes out of scope.
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return ReplyPtr<Reply>(reply, &std::free);
+}
+
+std::optional<QSize> SizeOf(xcb_connection_t* connection, xcb_window_t window) {
+  const auto geometry = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (!geometry) return std::nullopt;
+  return QSize(geometry->width, geometry->height);
+}
+
+xcb_window_t DefaultRoot(xcb_connection_t* connection) {
+  // The screen DISPLAY names, as Qt itself chose it.
+  char* host = nullptr;
+  int display_number = 0;
+  int screen_number = 0;
+  if (xcb_parse_display(nullptr, &host, &display_number, &screen_number) == 0) screen_number = 0;
+  std::free(host);
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screen_number && screens.rem > 1; ++i) xcb_screen_next(&screens);
+  return screens.data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name, std::uint16_t length) {
+  const auto reply = Owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, length, name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Adds StructureNotify to what this client already selects on `window` (Qt
+// may select other events on the root). False when there is no such window,
+// or none that can be drawn in (an input-only window).
+bool WatchStructure(xcb_connection_t* connection, xcb_window_t window) {
+  const auto attributes = Owned(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  if (!attributes || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY) return false;
+  const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_generic_error_t* error =
+      xcb_request_check(connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask));
+  std::free(error);
+  return error == nullptr;
+}
+
+}  // namespace
+
+bool ForeignWindow::Available() { return Connection() != nullptr; }
+
+std::unique_ptr<ForeignWindow> ForeignWindow::Find(std::uint32_t id) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || id == XCB_WINDOW_NONE) return nullptr;
+  if (!WatchStructure(connection, id)) return nullptr;
+  // Read after the watch starts, so no change of size slips between.
+  const std::optional<QSize> size = SizeOf(connection, id);
+  if (!size) return nullptr;
+  return std::unique_ptr<ForeignWindow>(new ForeignWindow(id, *size, id == DefaultRoot(connection)));
+}
+
+std::uint32_t ForeignWindow::VirtualRoot() {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return XCB_WINDOW_NONE;
+  const xcb_window_t root = DefaultRoot(connection);
+  static constexpr char kVirtualRoot[] = "__SWM_VROOT";
+  const xcb_atom_t virtual_root = Atom(connection, kVirtualRoot, sizeof kVirtualRoot - 1);
+  const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+  if (!tree || virtual_root == XCB_ATOM_NONE) return root;
+
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  const int count = xcb_query_tree_children_length(tree.get());
+  std::vector<xcb_get_property_cookie_t> cookies;
+  cookies.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    cookies.push_back(xcb_get_property(connection, 0, children[i], virtual_root, XCB_ATOM_WINDOW, 0, 1));
+  }
+  xcb_window_t found = XCB_WINDOW_NONE;
+  for (xcb_get_property_cookie_t cookie : cookies) {
+    const auto property = Owned(xcb_get_property_reply(connection, cookie, nullptr));
+    if (found != XCB_WINDOW_NONE || !property || property->type != XCB_ATOM_WINDOW || property->format != 32 ||
+        xcb_get_property_value_length(property.get()) != sizeof(xcb_window_t)) {
+      continue;
+    }
+    found = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+  }
+  return found != XCB_WINDOW_NONE ? found : root;
+}
+
+ForeignWindow::ForeignWindow(std::uint32_t id, QSize size, bool is_screen_root)
+    : id_(id), size_(size), host_(QWindow::fromWinId(id)), is_screen_root_(is_screen_root) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ForeignWindow::~ForeignWindow() {
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+  delete host_;
+}
+
+QSize ForeignWindow::Size() const {
+  const qreal ratio = host_->devicePixelRatio();
+  return QSize(qRound(size_.width() / ratio), qRound(size_.height() / ratio));
+}
+
+void ForeignWindow::SetInner(std::uint32_t inner) { inner_ = inner; }
+
+bool ForeignWindow::nativeEventFilter(const QByteArray& event_type, void* message, qintptr* /*result*/) {
+  if (event_type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  constexpr std::uint8_t kSentFlag = 0x80;
+  switch (event->response_type & ~kSentFlag) {
+    case 0: {
+      // An error: once the window is gone, every request still on its way
+      // about it (and about the window inside it) fails; none is news.
+      const auto* error = static_cast<const xcb_generic_error_t*>(message);
+      if (gone_) return true;
+      if (error->resource_id != id_ && (inner_ == 0 || error->resource_id != inner_)) return false;
+      ReportGone();
+      return true;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+      const QSize size(configure->width, configure->height);
+      if (configure->window == id_ && size != size_ && !gone_) {
+        size_ = size;
+        emit Resized(Size());
+      }
+      return false;
+    }
+    case XCB_DESTROY_NOTIFY:
+      if (static_cast<const xcb_destroy_notify_event_t*>(message)->window == id_) ReportGone();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void ForeignWindow::ReportGone() {
+  if (gone_) return;
+  gone_ = true;
+  emit Gone();
+}
+
+}  // namespace halvora
