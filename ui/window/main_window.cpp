@@ -12,6 +12,7 @@
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/window_constants.h"
 #include "ui/logic/window_layout.h"
+#include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/window_hints.h"
 #include "ui/window/star_frame.h"
@@ -53,7 +54,35 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   tmr0_.Start();
 }
 
+frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host)
+    : screen_source_(std::move(screen)),
+      screen_(screen_source_()),
+      twips_(screen_.scale),
+      tmr0_([this] { tmr0_Timer(); }) {
+  setObjectName(QStringLiteral("frmHalvora"));
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
+  EmbedInto(*this, host);
+  CreateControls();
+  Form_Load();
+  ShowFieldOnly();
+  tmr0_.Start();
+}
+
 frmHalvora::~frmHalvora() = default;
+
+void frmHalvora::ShowFieldOnly() {
+  screen_ = screen_source_();
+  setGeometry(twips_.ToPixels(TwipsRect{0.0, 0.0, screen_.size.width, screen_.size.height}));
+  for (QWidget* control : {static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
+                           static_cast<QWidget*>(cmdFullScreen_), static_cast<QWidget*>(lblInterval_)}) {
+    control->hide();
+  }
+  PlaceFrame(FullScreenFrame(screen_.size));
+  StoreFieldExtent();
+  // The layout state lives in this caption, as after the toggle.
+  cmdFullScreen_->setText(QString::fromLatin1(kCloseFullScreenCaption));
+  fraHalvora_->SetCaption(QString());
+}
 
 void frmHalvora::CreateControls() {
   lblInterval_ = MakeLabel(this, "lblInterval", "Interval");

@@ -41,6 +41,7 @@ class QPushButton;
 
 namespace halvora {
 
+class ForeignWindow;
 class StarFrame;
 
 class frmHalvora : public QWidget {
@@ -52,7 +53,14 @@ class frmHalvora : public QWidget {
   using ScreenSource = std::function<ScreenMetrics()>;
 
   explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
+  // Screensaver mode: the field alone, shown inside `host` (see
+  // ShowFieldOnly), for a screen the size of the host.
+  frmHalvora(ScreenSource screen, const ForeignWindow& host);
   ~frmHalvora() override;
+
+  // The star frame alone in the full-screen layout, for the screen as the
+  // ScreenSource reads it now; again whenever that size changed.
+  void ShowFieldOnly();
 
   // The controls' actions.
   void tmr0_Timer();

@@ -1,0 +1,48 @@
+#include "ui/window/screensaver_mode.h"
+
+#include <cstdio>
+
+#include <QApplication>
+
+#include "ui/toolkit/screen.h"
+#include "ui/toolkit/embedded_window.h"
+#include "ui/toolkit/end_signals.h"
+#include "ui/toolkit/foreign_window.h"
+#include "ui/window/main_window.h"
+
+namespace halvora {
+namespace {
+
+constexpr int kExitNoDisplay = 1;
+constexpr int kExitRefused = 2;
+
+// The target's size in twips, at the screen's resolution.
+ScreenMetrics MetricsOf(const ForeignWindow& target) {
+  const TwipsScale scale = ReadPrimaryScreen().scale;
+  return {{scale.XToTwips(target.Size().width()), scale.YToTwips(target.Size().height())}, scale};
+}
+
+}  // namespace
+
+int RunScreensaver(const ScreensaverWindow& request) {
+  if (!ForeignWindow::Available()) {
+    std::fprintf(stderr, "halvora: screensaver mode draws into X11 windows, and this display is not X11\n");
+    return kExitNoDisplay;
+  }
+  const std::uint32_t id = request.virtual_root ? ForeignWindow::VirtualRoot() : request.id;
+  const std::unique_ptr<ForeignWindow> target = ForeignWindow::Find(id);
+  if (!target) {
+    std::fprintf(stderr, "halvora: %s 0x%x names no window\n", request.named_by.c_str(), static_cast<unsigned>(id));
+    return kExitRefused;
+  }
+  EndSignals end_signals;
+  frmHalvora window([&target] { return MetricsOf(*target); }, *target);
+  QObject::connect(target.get(), &ForeignWindow::Resized, &window, [&window] { window.ShowFieldOnly(); });
+  QObject::connect(target.get(), &ForeignWindow::Gone, &window, [&window] { window.cmdExit_Click(); });
+  QObject::connect(&end_signals, &EndSignals::Received, &window, [&window] { window.cmdExit_Click(); });
+  ShowEmbedded(window, *target);
+  target->SetInner(static_cast<std::uint32_t>(window.winId()));
+  return QApplication::exec();
+}
+
+}  // namespace halvora
