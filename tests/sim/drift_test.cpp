@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,22 +46,32 @@ TEST_F(DriftTest, WorkedExampleColourB) {
 }
 
 // Colours A..D: single difference, then weight, count, coefficient and the
-// sum in double, each in that order.
+// sum in double, each in that order. The second row tells the grouping
+// weight x difference x (count x coefficient) apart from the right one.
 TEST_F(DriftTest, ColoursAToDPullInDouble) {
-  const float t = 11.174261f;
-  const float l = 700.3f;
-  const float cgy = 412.63223f;
-  const float cgx = 123.456f;
-  const double weight = 1.0 / 3.0;
-  for (Group g : {Group::A, Group::B, Group::C, Group::D}) {
-    SCOPED_TRACE(GroupIndex(g));
-    SetUp();
-    Star& star = Prepare(g, 0, t, l, weight, cgy, cgx, 3);
-    field.DriftL1();
-    const float dt = cgy - t;
-    const float dl = cgx - l;
-    EXPECT_EQ(star.Top, static_cast<float>(t + weight * dt * 3 * 0.01)) << testing::Hex(star.Top);
-    EXPECT_EQ(star.Left, static_cast<float>(l + weight * dl * 3 * 0.01)) << testing::Hex(star.Left);
+  const struct {
+    const char* name;
+    float top, left, cgy, cgx;
+    double weight;
+    std::int16_t count;
+    float new_top;  // worked out by hand
+  } kCases[] = {
+      {"weight 1/3, count 3", 11.174261f, 700.3f, 412.63223f, 123.456f, 1.0 / 3.0, 3, 0x1.e60afcp+3f},
+      {"count x coefficient rounds apart from the product", 0x1.37810ap+3f, 700.3f, 0x1.19b008p+9f, 123.456f,
+       0.5, 7, 0x1.d1ca74p+4f},
+  };
+  for (const auto& c : kCases) {
+    for (Group g : {Group::A, Group::B, Group::C, Group::D}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", group " << GroupIndex(g));
+      SetUp();
+      Star& star = Prepare(g, 0, c.top, c.left, c.weight, c.cgy, c.cgx, c.count);
+      field.DriftL1();
+      const float dt = c.cgy - c.top;
+      const float dl = c.cgx - c.left;
+      EXPECT_EQ(star.Top, static_cast<float>(c.top + c.weight * dt * c.count * 0.01)) << testing::Hex(star.Top);
+      EXPECT_EQ(star.Top, c.new_top) << testing::Hex(star.Top);
+      EXPECT_EQ(star.Left, static_cast<float>(c.left + c.weight * dl * c.count * 0.01)) << testing::Hex(star.Left);
+    }
   }
 }
 

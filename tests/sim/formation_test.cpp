@@ -3,6 +3,7 @@
 // the other groups and where the new star is placed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -35,41 +36,54 @@ class FormationTest : public ::testing::Test {
   StarField field;
 };
 
+// Both sums round to single after every addition, in element order: 2^24 + 1
+// rounds back to 2^24, so an axis whose first value is 2^24 loses the two
+// ones that follow, while an axis that ends with 2^24 keeps them. Summed in
+// double, both axes would give 0x1.555558p+22. Each row starts one axis big.
 TEST_F(FormationTest, CentreOfMassSumsInSingleInElementOrderOverVisibleStars) {
-  constexpr float kBig = 16777216.0f;  // 2^24: adding 1 to it rounds away
-  for (Group g : kAllGroups) {
-    SCOPED_TRACE(GroupIndex(g));
-    SetUp();
-    const int first = FirstLevel0Of(g);
-    testing::ShowLevel0(field, first + 1, 1.0f, kBig);
-    testing::ShowLevel0(field, first + 4, 1.0f, 1.0f);
-    testing::ShowLevel0(field, first + 6, 999.0f, 999.0f);
-    field.Level0(first + 6).Visible = false;  // hidden: its place does not count
-    testing::ShowLevel0(field, first + 8, kBig, 1.0f);
+  constexpr float kBig = 16777216.0f;  // 2^24
+  const struct {
+    const char* name;
+    std::array<Position, 3> stars;  // shown as elements 1, 4 and 8
+    float cgy, cgx;                 // worked out by hand
+  } kCases[] = {
+      {"Lefts 2^24, 1, 1; Tops 1, 1, 2^24", {{{1.0f, kBig}, {1.0f, 1.0f}, {kBig, 1.0f}}}, 0x1.555558p+22f,
+       0x1.555556p+22f},
+      {"Tops 2^24, 1, 1; Lefts 1, 1, 2^24", {{{kBig, 1.0f}, {1.0f, 1.0f}, {1.0f, kBig}}}, 0x1.555556p+22f,
+       0x1.555558p+22f},
+  };
+  for (const auto& c : kCases) {
+    for (Group g : kAllGroups) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", group " << GroupIndex(g));
+      SetUp();
+      const int first = FirstLevel0Of(g);
+      testing::ShowLevel0(field, first + 1, c.stars[0].top, c.stars[0].left);
+      testing::ShowLevel0(field, first + 4, c.stars[1].top, c.stars[1].left);
+      testing::ShowLevel0(field, first + 6, 999.0f, 999.0f);
+      field.Level0(first + 6).Visible = false;  // hidden: its place does not count
+      testing::ShowLevel0(field, first + 8, c.stars[2].top, c.stars[2].left);
 
-    testing::ScriptedRandomSource random({0.25f});
-    testing::FormGroup(field, g, random);
+      testing::ScriptedRandomSource random({0.25f});
+      testing::FormGroup(field, g, random);
 
-    // Lefts: 2^24 + 1 rounds to 2^24 twice; Tops: 1 + 1 + 2^24 is exact.
-    float sum_left = 0.0f;
-    float sum_top = 0.0f;
-    for (Position p : {Position{1.0f, kBig}, Position{1.0f, 1.0f}, Position{kBig, 1.0f}}) {
-      sum_left += p.left;
-      sum_top += p.top;
+      float sum_left = 0.0f;
+      float sum_top = 0.0f;
+      for (const Position& p : c.stars) {
+        sum_left += p.left;
+        sum_top += p.top;
+      }
+      ASSERT_EQ(sum_left / 3.0f, c.cgx);
+      ASSERT_EQ(sum_top / 3.0f, c.cgy);
+      EXPECT_EQ(field.GroupOf(g).count0, 3);
+      EXPECT_EQ(field.GroupOf(g).CGX0, c.cgx) << testing::Hex(field.GroupOf(g).CGX0);
+      EXPECT_EQ(field.GroupOf(g).CGY0, c.cgy) << testing::Hex(field.GroupOf(g).CGY0);
+      // The new star (draw 0.25: star 2) goes to the centre, unshifted.
+      const Star& born = field.Level1(g, 2);
+      EXPECT_TRUE(born.Visible);
+      EXPECT_EQ(born.Top, c.cgy);
+      EXPECT_EQ(born.Left, c.cgx);
+      EXPECT_EQ(random.Draws(), 1u);
     }
-    const float cgx = sum_left / 3.0f;
-    const float cgy = sum_top / 3.0f;
-    // Summed in double, the Lefts would give a different mean.
-    ASSERT_NE(cgx, static_cast<float>((kBig + 2.0) / 3.0));
-    EXPECT_EQ(field.GroupOf(g).count0, 3);
-    EXPECT_EQ(field.GroupOf(g).CGX0, cgx) << testing::Hex(field.GroupOf(g).CGX0);
-    EXPECT_EQ(field.GroupOf(g).CGY0, cgy) << testing::Hex(field.GroupOf(g).CGY0);
-    // The new star (draw 0.25: star 2) goes to the centre, unshifted.
-    const Star& born = field.Level1(g, 2);
-    EXPECT_TRUE(born.Visible);
-    EXPECT_EQ(born.Top, cgy);
-    EXPECT_EQ(born.Left, cgx);
-    EXPECT_EQ(random.Draws(), 1u);
   }
 }
 

@@ -28,27 +28,45 @@ class TickTest : public ::testing::Test {
   StarField field;
 };
 
-// A source that always returns 0 shows star 10g of every group at the first
-// corner of the magnified field, and the expiry hides that same star again.
-TEST_F(TickTest, AlwaysZeroSourceShowsAndHidesTheFirstStarOfEveryGroup) {
-  field.Params().Mag0 = 2.0f;
-  testing::ScriptedRandomSource random({});
-  for (int tick = 0; tick < 3; ++tick) {
-    SCOPED_TRACE(tick);
-    field.Tick(random);
-    for (Group g : kAllGroups) {
-      EXPECT_EQ(field.GroupOf(g).count0, 1);
-      const Star& first = field.Level0(FirstLevel0Of(g));
-      EXPECT_EQ(first.Top, -300.0f);
-      EXPECT_EQ(first.Left, -400.0f);
+// A source that always returns the same draw shows star 10g + j of every
+// group at the same place in every tick, and the expiry hides that same star
+// again. Every tick therefore counts one star per group and finds its centre
+// of mass at that place: the centres start again from 0 in every tick.
+TEST_F(TickTest, ConstantSourceShowsAndHidesTheSameStarOfEveryGroup) {
+  const struct {
+    const char* name;
+    float draw;
+    float mag0;
+    int element;     // j = floor(10 x draw)
+    float top, left;  // where it appears, with H 600 and W 800
+  } kCases[] = {
+      {"always 0, Mag0 2: the first corner of the magnified field", 0.0f, 2.0f, 0, -300.0f, -400.0f},
+      {"always 0.5, Mag0 1: the middle of the field", 0.5f, 1.0f, 5, 300.0f, 400.0f},
+  };
+  for (const auto& c : kCases) {
+    testing::StartUp(field, 600.0f, 800.0f);
+    field.Params().Mag0 = c.mag0;
+    testing::ScriptedRandomSource random({}, c.draw);
+    for (int tick = 0; tick < 3; ++tick) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", tick " << tick);
+      field.Tick(random);
+      for (Group g : kAllGroups) {
+        const StarGroup& grp = field.GroupOf(g);
+        EXPECT_EQ(grp.count0, 1);
+        const Star& shown = field.Level0(FirstLevel0Of(g) + c.element);
+        EXPECT_EQ(shown.Top, c.top);
+        EXPECT_EQ(shown.Left, c.left);
+        EXPECT_EQ(grp.CGY0, c.top);
+        EXPECT_EQ(grp.CGX0, c.left);
+      }
+      for (int e = 0; e < kLevel0StarCount; ++e) EXPECT_FALSE(field.Level0(e).Visible) << e;
+      // Group A's one star gives MassFactor 1, so the default decay factor
+      // hides two stars, both drawn as the one just born.
+      EXPECT_EQ(field.CountCaption(), "Zero count = 1       One count = 0");
+      EXPECT_EQ(field.Count1A(), 0);
     }
-    for (int e = 0; e < kLevel0StarCount; ++e) EXPECT_FALSE(field.Level0(e).Visible) << e;
-    // Group A's one star gives MassFactor 1, so the default decay factor
-    // hides two stars, both drawn as star 0: the one just born.
-    EXPECT_EQ(field.CountCaption(), "Zero count = 1       One count = 0");
-    EXPECT_EQ(field.Count1A(), 0);
+    EXPECT_EQ(random.Reseeds(), 3);
   }
-  EXPECT_EQ(random.Reseeds(), 3);
 }
 
 TEST_F(TickTest, OneReseedBeforeEveryDraw) {
