@@ -156,6 +156,10 @@ TEST_F(DriftTest, WrapAfterThePull) {
       {"Mag0 2: above the frame is inside", 2.0f, 0.5, -250.0f, -350.0f, 50.0f, 50.0f, -100.0f, -150.0f},
       {"Mag0 0.5: 450 wraps to 150", 0.5f, 0.0, 450.0f, 300.0f, 10.0f, 10.0f, 150.0f, 300.0f},
       {"Mag0 -1: to one bound or the other", -1.0f, 0.0, 300.0f, -5.0f, 10.0f, 10.0f, 600.0f, 0.0f},
+      // 600 - 2^-14 pulled by 3 x 2^-16: just below H in double, so it stays,
+      // and only then rounds up to H itself.
+      {"just below H: compared in double, stored as H", 1.0f, 0x1.8p-15, 0x1.2bfffep+9f, 30.0f, 0x1.2c7ffep+9f,
+       100.0f, 600.0f, 0x1.e00d2p+4f},
   };
   for (const auto& c : kCases) {
     for (Group g : kAllGroups) {

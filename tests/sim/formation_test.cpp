@@ -106,6 +106,21 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
   // formed in double from a single MaxDist and the double MinDist.
   const double ratio_g = (200.25 + 60.0) / 200.25;
   const double spread_g = (200.25 - 12.5) / 200.25;
+  // Tops 2^20 and 2000 - 2^20 put CGY0A at 1000, Lefts 0.5 and 0.1 put CGX0A
+  // near 0.3. Both distances lie above 100 x |CGX0A + CGY0A|, so MinDist
+  // keeps that start: the sum of the two singles rounds in single, its
+  // product with 100 does not.
+  const float cgx_r = (0.5f + 0.1f) / 2.0f;
+  const double min_r = 100.0 * static_cast<double>(cgx_r + 1000.0f);
+  const float d1_r = 1048576.5f;
+  const float d2_r = 1046576.0f + 0.1f;
+  const double ratio_r = (static_cast<double>(d1_r) + d2_r) / d1_r;
+  const double spread_r = (d1_r - min_r) / d1_r;
+  // Distances 100 and 102 from a centre whose coordinates add up to 1: the
+  // distance 100 equals MinDist's start and does not replace it, so the
+  // spread is formed in double.
+  const double ratio_t = (100.0 + 102.0) / 102.0;
+  const double spread_t = (102.0 - 100.0) / 102.0;
 
   const MassCase kCases[] = {
       {"every star at the origin: MaxDist becomes 1, ratio 0", {{0, 0}, {0, 0}, {0, 0}}, 1.0, 2},
@@ -116,6 +131,9 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
       {"distances 1, 2, 4", {{1, 0}, {0, 2}, {4, 0}}, 7.0 / 4.0 * (3.0 / 4.0), 1},
       {"both extremes copied: single spread", {{1, 0}, {3, 0}}, ratio_13 * static_cast<double>(spread_13), 2},
       {"MinDist keeps its double start", {{-100, 100.25f}, {30, -30}}, ratio_g * spread_g, 1},
+      {"MinDist keeps a start whose sum rounds in single", {{1048576, 0.5f}, {2000 - 1048576, 0.1f}},
+       ratio_r * spread_r, 1},
+      {"a distance equal to MinDist's start does not replace it", {{100, 0}, {-100, 2}}, ratio_t * spread_t, 2},
   };
   for (const MassCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -131,10 +149,16 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
     EXPECT_EQ(random.Draws(), static_cast<std::size_t>(1 + c.decay_draws));
   }
 
-  // The precision of the spread shows in the bits of the weight.
+  // The precision of the spread and of MinDist's start shows in the bits of the
+  // weight.
   EXPECT_NE(1.0 / (2 * ratio_13 * static_cast<double>(spread_13)), 1.0 / (2 * ratio_13 * (2.0 / 3.0)));
   EXPECT_NE(1.0 / (2 * ratio_g * spread_g),
             1.0 / (2 * ratio_g * static_cast<double>((200.25f - 12.5f) / 200.25f)));
+  const double min_double_sum = 100.0 * (static_cast<double>(cgx_r) + 1000.0);
+  const double min_single_product = 100.0f * (cgx_r + 1000.0f);
+  EXPECT_NE(1.0 / (2 * ratio_r * spread_r), 1.0 / (2 * ratio_r * ((d1_r - min_double_sum) / d1_r)));
+  EXPECT_NE(1.0 / (2 * ratio_r * spread_r), 1.0 / (2 * ratio_r * ((d1_r - min_single_product) / d1_r)));
+  EXPECT_NE(1.0 / (2 * ratio_t * spread_t), 1.0 / (2 * ratio_t * static_cast<double>((102.0f - 100.0f) / 102.0f)));
 }
 
 TEST_F(FormationTest, WeightsAreDoubleForAToDAndSingleForE) {

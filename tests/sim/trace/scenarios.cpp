@@ -36,8 +36,8 @@ constexpr std::array<double, kGroupCount> All(double coefficient) {
   return {coefficient, coefficient, coefficient, coefficient, coefficient};
 }
 
-// Magnifications such as 0.3 and 1.1 are not exact: 1 - Mag0 and 1 + Mag0
-// then round apart in single and in double.
+// Magnifications such as 0.1, 0.3 and 1.1 are not exact: Mag0 - 1 and
+// Mag0 + 1 then round apart in single and in double.
 const Scenario kScenarios[] = {
     {.name = "defaults", .ticks = 400},
     {.name = "defaults-small-field", .ticks = 200, .seed = 2, .h = 600.0f, .w = 800.0f},
@@ -58,6 +58,7 @@ const Scenario kScenarios[] = {
     {.name = "mag0-minus-1", .ticks = 100, .params = WithMag0(-1.0f), .seed = 15},
     {.name = "mag0-minus-0.5", .ticks = 100, .params = WithMag0(-0.5f), .seed = 16},
     {.name = "mag0-0", .ticks = 100, .params = WithMag0(0.0f), .seed = 17},
+    {.name = "mag0-0.1", .ticks = 100, .params = WithMag0(0.1f), .seed = 30},
     {.name = "mag0-0.3", .ticks = 100, .params = WithMag0(0.3f), .seed = 28},
     {.name = "mag0-0.5", .ticks = 100, .params = WithMag0(0.5f), .seed = 18},
     {.name = "mag0-1.1", .ticks = 100, .params = WithMag0(1.1f), .seed = 29},
@@ -70,6 +71,8 @@ const Scenario kScenarios[] = {
     {.name = "coefficients-mixed", .ticks = 80, .coefficients = {0.25, 0.125, 1.0, 3.0, -1.0}, .seed = 25},
     {.name = "full-screen-toggle", .ticks = 120, .seed = 26, .resize_at = 61, .resize_h = 600.0f, .resize_w = 800.0f},
     {.name = "empty-field", .ticks = 30, .seed = 27, .h = 0.0f, .w = 0.0f},
+    // Every centre of mass at Left 0 and a positive Top: nothing may drift.
+    {.name = "no-width", .ticks = 30, .seed = 31, .h = 600.0f, .w = 0.0f},
     {.name = "mixed-golden-ratio",
      .ticks = 100,
      .params = {.L1_Start_At_L0_CM = false, .Mag0 = 2.0f, .L1_DecayFactor = 30},
