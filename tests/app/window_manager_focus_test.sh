@@ -31,15 +31,24 @@ manager=$3
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
-"$manager" >/dev/null 2>&1 &
+manager_log=$(mktemp)
+"$manager" >"$manager_log" 2>&1 &
 pids+=($!)
 manager_pid=$!
-# The window manager is ready once it has claimed the screen.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager is ready once it has claimed the screen. (Outputs are
+# read whole before they are searched: a reader that stops early would fail
+# the writer, and with it the pipeline.)
+manager_ready() {
+  local claim
+  claim=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+  [[ $claim == *"window id"* ]]
+}
+for _ in $(seq 300); do
+  manager_ready && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+manager_ready || fail "$manager did not start: $(cat "$manager_log")"
+rm -f "$manager_log"
 
 "$program" &
 pids+=($!)
@@ -58,10 +67,11 @@ wait_for_prompts() {
 }
 # Until the active window is one of the program's; false if it never is.
 wait_until_program_active() {
-  local active
+  local active ours
   for _ in $(seq 50); do
     active=$(xdotool getwindowfocus 2>/dev/null || true)
-    [ -n "$active" ] && xdotool search --pid "$program_pid" 2>/dev/null | grep -qx "$active" && return 0
+    ours=$(xdotool search --pid "$program_pid" 2>/dev/null || true)
+    [ -n "$active" ] && grep -qx "$active" <<<"$ours" && return 0
     sleep 0.1
   done
   return 1

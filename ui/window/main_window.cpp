@@ -14,6 +14,7 @@
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/program_end.h"
+#include "ui/toolkit/window_focus.h"
 #include "ui/toolkit/window_hints.h"
 #include "ui/window/star_frame.h"
 #include "ui/window/star_frame_accessibility.h"
@@ -46,6 +47,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   MakeBorderlessScreenWindow(*this);
+  KeepFocusWhenOrphaned(*this);
   CreateControls();
   ConnectKeyboard();
   settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale::system());
@@ -178,6 +180,28 @@ void frmHalvora::ShowCountCaption() {
 
 void frmHalvora::cmdSet_Refresh_Click() {
   if (settings_sequence_) settings_sequence_();
+  ReturnKeyboardFocus();
+}
+
+QPushButton* frmHalvora::CurrentButton() const {
+  QWidget* focus = focusWidget();
+  for (QPushButton* button : {cmdSet_Refresh_, cmdExit_, cmdFullScreen_}) {
+    if (focus == button) return button;
+  }
+  return cmdSet_Refresh_;
+}
+
+// Not every window manager hands the keyboard back when a prompt closes.
+void frmHalvora::ReturnKeyboardFocus() {
+  ReactivateWindow(*this);
+  CurrentButton()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmHalvora::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    CurrentButton()->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  QWidget::changeEvent(event);
 }
 
 void frmHalvora::cmdFullScreen_Click() {

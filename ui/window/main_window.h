@@ -11,6 +11,10 @@
 // Keyboard: focus starts on Refresh; Tab goes Refresh, Exit, Full Screen;
 // Enter or Space clicks the focused button; Alt+R, Alt+X and Alt+U click
 // Refresh, Exit and Full Screen; Esc anywhere in the window clicks Exit.
+// Whenever the settings prompts close the window asks to be active again, and
+// whenever it is made active the focus is on the button that had it last
+// (Refresh, after the prompts), so the keys work without a click under any
+// window manager.
 // Children stack front to back: Full Screen, the frame, Exit, Refresh, and
 // the labels beneath them all, so the full-screen frame covers every control
 // but the Full Screen button.
@@ -96,6 +100,7 @@ class frmHalvora : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -105,6 +110,8 @@ class frmHalvora : public QWidget {
   void PlaceFrame(const TwipsRect& rect);
   void StoreFieldExtent();
   void ShowCountCaption();
+  QPushButton* CurrentButton() const;
+  void ReturnKeyboardFocus();
 
   ScreenSource screen_source_;
   ScreenMetrics screen_;
