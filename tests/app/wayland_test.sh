@@ -85,8 +85,10 @@ seat_part() {
   local program=$1 work=$2 shots=$3
   weston --backend=x11-backend.so --use-pixman --width=1920 --height=1080 \
     --socket=seat --idle-time=0 --debug >"$work/weston-seat.log" 2>&1 &
-  local compositor=$!
-  trap 'kill "$compositor" 2>/dev/null || true' RETURN
+  # This part runs in a process of its own under a time limit: whatever way
+  # it ends, the compositor and the program must not outlive it.
+  trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+  trap 'exit 1' TERM INT
   wait_for_socket seat || fail "the compositor on X11 did not start"
   # Without a window manager the keys go to the X window under the pointer.
   xdotool mousemove 960 540
@@ -158,7 +160,7 @@ compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null 
 
 . "$(dirname "$0")/virtual_display.sh"
 work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
 shots=${2:-$work}
 # A private runtime directory, so socket names cannot meet another run's.
 export XDG_RUNTIME_DIR=$work/runtime
