@@ -14,6 +14,7 @@
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/program_end.h"
+#include "ui/toolkit/screen_watch.h"
 #include "ui/toolkit/window_focus.h"
 #include "ui/toolkit/window_hints.h"
 #include "ui/window/star_frame.h"
@@ -53,6 +54,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale::system());
   settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
   Form_Load();
+  connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
   tmr0_.Start();
 }
 
@@ -128,19 +130,37 @@ void frmHalvora::Form_Load() {
   field_.ResetToDefaults();
   field_.ApplyLevel0Color();
 
-  const WindowLayout layout = StartLayout(screen_.size);
+  PlaceControls(StartLayout(screen_.size));
+  lblInterval_->setText(QString::fromStdString(IntervalLabelText(std::to_string(tmr0_.Interval()))));
+
+  StoreFieldExtent();
+  field_.ResetStars();
+  fraHalvora_->ModelChanged();
+}
+
+// The controls where `layout` puts them, and the frame as the layout the
+// window is in wants it.
+void frmHalvora::PlaceControls(const WindowLayout& layout) {
   setGeometry(twips_.ToPixels(layout.window));
   Place(cmdFullScreen_, layout.full_screen_button);
   Place(cmdExit_, layout.exit_button);
   Place(cmdSet_Refresh_, layout.refresh_button);
   exit_button_height_ = layout.exit_button.height;
-  PlaceFrame(layout.frame);
+  PlaceFrame(InFullScreenLayout() ? FullScreenFrame(screen_.size) : layout.frame);
   Place(lblInterval_, layout.interval_label);
-  lblInterval_->setText(QString::fromStdString(IntervalLabelText(std::to_string(tmr0_.Interval()))));
   Place(lblCount_, layout.count_label);
+}
 
+bool frmHalvora::InFullScreenLayout() const {
+  return cmdFullScreen_->text() == QLatin1String(kCloseFullScreenCaption);
+}
+
+void frmHalvora::FollowScreen() {
+  screen_ = screen_source_();
+  twips_ = screen_.scale;
+  fraHalvora_->SetScale(twips_);
+  PlaceControls(StartLayout(screen_.size));
   StoreFieldExtent();
-  field_.ResetStars();
   fraHalvora_->ModelChanged();
 }
 

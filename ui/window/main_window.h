@@ -35,6 +35,7 @@
 #include "sim/pcg32_random_source.h"
 #include "sim/star_field.h"
 #include "ui/logic/twips.h"
+#include "ui/logic/window_layout.h"
 #include "ui/toolkit/clock_timer.h"
 #include "ui/toolkit/screen.h"
 #include "ui/toolkit/twips_scale.h"
@@ -53,7 +54,7 @@ class frmHalvora : public QWidget {
 
  public:
   // Reads the screen now for the start-up layout, and again at every
-  // full-screen toggle.
+  // full-screen toggle and whenever the screen changed.
   using ScreenSource = std::function<ScreenMetrics()>;
 
   explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
@@ -71,6 +72,11 @@ class frmHalvora : public QWidget {
   void cmdSet_Refresh_Click();
   void cmdFullScreen_Click();
   void cmdExit_Click();
+  // The screen changed (its size or resolution, or which screen is the
+  // primary one): the window lays itself out afresh for it, in the layout it
+  // is in, and the field takes the new extent as a full-screen toggle gives
+  // it. The settings, the interval and the stars' places stay.
+  void FollowScreen();
 
   // The controls, by the names they carry as object names too.
   StarFrame* fraHalvora() const { return fraHalvora_; }
@@ -106,6 +112,8 @@ class frmHalvora : public QWidget {
   void CreateControls();
   void ConnectKeyboard();
   void Form_Load();
+  void PlaceControls(const WindowLayout& layout);
+  bool InFullScreenLayout() const;
   void Place(QWidget* control, const TwipsRect& rect) const;
   void PlaceFrame(const TwipsRect& rect);
   void StoreFieldExtent();

@@ -47,6 +47,13 @@ void StarFrame::SetCaption(const QString& caption) {
   update();
 }
 
+void StarFrame::SetScale(const TwipsScale& scale) {
+  scale_ = scale;
+  PlaceCaption();
+  ReadModel();
+  update();
+}
+
 void StarFrame::ModelChanged() { pacer_.Request(); }
 
 void StarFrame::ReadModel() {

@@ -49,6 +49,8 @@ class StarFrame : public QWidget {
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
+  // The screen's resolution changed: stars and caption are placed afresh.
+  void SetScale(const TwipsScale& scale);
 
   // The stars changed (a tick, new colours): the picture follows within one
   // display frame.

@@ -3,14 +3,12 @@
 // Esc work without a click.
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 #include <QApplication>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/main_window.h"
 
@@ -26,8 +24,7 @@ struct PromptEnd {
   bool accept;
 };
 
-// Tests are named after the case.
-void PrintTo(const PromptEnd& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(PromptEnd)
 
 class AfterAPrompt : public ::testing::TestWithParam<PromptEnd> {};
 
@@ -57,7 +54,7 @@ TEST_P(AfterAPrompt, TheWindowIsActiveWithTheFocusOnRefresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, AfterAPrompt, ::testing::Values(PromptEnd{"Ok", true}, PromptEnd{"Cancel", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(OnActivation, TheFocusIsOnTheButtonThatHadItLast) {
   frmHalvora window(FullHdScreen);

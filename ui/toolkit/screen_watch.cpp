@@ -1,0 +1,28 @@
+#include "ui/toolkit/screen_watch.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace halvora {
+
+ScreenWatch::ScreenWatch(QObject* parent) : QObject(parent) {
+  settle_.setSingleShot(true);
+  settle_.setInterval(0);
+  connect(&settle_, &QTimer::timeout, this, &ScreenWatch::Changed);
+  const auto report = [this] { settle_.start(); };
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, report](QScreen* screen) {
+    Watch(screen);
+    report();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, report);
+  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, report);
+  for (QScreen* screen : QGuiApplication::screens()) Watch(screen);
+}
+
+void ScreenWatch::Watch(QScreen* screen) {
+  const auto report = [this] { settle_.start(); };
+  connect(screen, &QScreen::geometryChanged, this, report);
+  connect(screen, &QScreen::logicalDotsPerInchChanged, this, report);
+}
+
+}  // namespace halvora
