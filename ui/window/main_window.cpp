@@ -1,17 +1,21 @@
 #include "ui/window/main_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "ui/logic/settings_sequence.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
 #include "ui/logic/window_layout.h"
+#include "ui/toolkit/caption_font.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen_watch.h"
@@ -149,6 +153,26 @@ void frmHalvora::PlaceControls(const WindowLayout& layout) {
   PlaceFrame(InFullScreenLayout() ? FullScreenFrame(screen_.size) : layout.frame);
   Place(lblInterval_, layout.interval_label);
   Place(lblCount_, layout.count_label);
+  FitCaptionFont();
+}
+
+// One font for the controls, in which every caption a control can show, in
+// either layout, fits the control's size from the layout.
+void frmHalvora::FitCaptionFont() {
+  const QString widest_interval = QString::fromStdString(IntervalLabelText(std::to_string(kMaxTickIntervalMs)));
+  const std::array<ControlCaption, 5> captions = {{
+      {cmdSet_Refresh_, QString::fromLatin1(kRefreshCaption)},
+      {cmdExit_, QString::fromLatin1(kExitCaption)},
+      {cmdFullScreen_, QString::fromLatin1(kFullScreenCaption)},
+      {cmdFullScreen_, QString::fromLatin1(kCloseFullScreenCaption)},
+      {lblInterval_, widest_interval},
+  }};
+  const QFont font = FontFittingCaptions(QApplication::font(), captions);
+  for (QWidget* control : {static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
+                           static_cast<QWidget*>(cmdFullScreen_), static_cast<QWidget*>(lblInterval_),
+                           static_cast<QWidget*>(fraHalvora_)}) {
+    control->setFont(font);
+  }
 }
 
 bool frmHalvora::InFullScreenLayout() const {

@@ -114,6 +114,7 @@ class frmHalvora : public QWidget {
   void Form_Load();
   void PlaceControls(const WindowLayout& layout);
   bool InFullScreenLayout() const;
+  void FitCaptionFont();
   void Place(QWidget* control, const TwipsRect& rect) const;
   void PlaceFrame(const TwipsRect& rect);
   void StoreFieldExtent();
