@@ -93,7 +93,11 @@ seat_part() {
   # Without a window manager the keys go to the X window under the pointer.
   xdotool mousemove 960 540
 
-  WAYLAND_DISPLAY=seat QT_QPA_PLATFORM=wayland "$program" >"$work/program-seat.log" 2>&1 &
+  # This run ends the program normally, so a sanitizer build checks it for
+  # leaks. The Mesa driver that Qt's Wayland platform loads is unloaded by
+  # then: only full stacks reach the library that tests/lsan.supp names.
+  LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0 \
+    WAYLAND_DISPLAY=seat QT_QPA_PLATFORM=wayland "$program" >"$work/program-seat.log" 2>&1 &
   local program_pid=$!
   local shot=$work/seat.png
   # Until the window is drawn: the middle of the output shows the frame's
@@ -142,7 +146,7 @@ seat_part() {
   fi
   local status=0
   wait "$program_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -n 40 "$work/program-seat.log")"
   echo "wayland_test: with a seat: Alt+R opened the prompt over the window, Esc cancelled it, Esc ended the program"
 }
 
