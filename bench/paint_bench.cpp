@@ -94,6 +94,7 @@ void BM_TickPaint(benchmark::State& state) {
   state.counters["paint_handler_us"] =
       static_cast<double>(counter.paint_ns) / 1e3 / static_cast<double>(std::max<std::int64_t>(counter.paints, 1));
   state.counters["paints_per_tick"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+  state.counters["rects_per_tick"] = static_cast<double>(counter.rects) / static_cast<double>(state.iterations());
   state.counters["pixels_per_tick"] = static_cast<double>(counter.pixels) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TickPaint)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);

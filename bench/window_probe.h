@@ -27,16 +27,18 @@ class PaintCounter : public QObject {
   explicit PaintCounter(QWidget& target) : QObject(&target) { target.installEventFilter(this); }
 
   std::int64_t paints = 0;
+  std::int64_t rects = 0;
   std::int64_t pixels = 0;
   std::int64_t paint_ns = 0;
 
-  void Reset() { paints = pixels = paint_ns = 0; }
+  void Reset() { paints = rects = pixels = paint_ns = 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
     ++paints;
     for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+      ++rects;
       pixels += std::int64_t{rect.width()} * rect.height();
     }
     QElapsedTimer clock;

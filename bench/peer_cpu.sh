@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# CPU as a user would see it: the program and the X server that draws for it,
+# each case on a fresh virtual 1920 x 1080 display of its own, next to a peer
+# screensaver drawing at the same pace. The cases run in interleaved rounds
+# (every case once per round), so a neighbour's burst of load spreads over all
+# of them; the figures are medians over the rounds.
+#
+#   peer_cpu.sh ROUNDS HALVORA GALAXY
+#
+# Halvora's interval is set the way a user sets it: Alt+R, the new interval at
+# the first prompt, Esc at the second. CPU comes from /proc/PID/stat (user
+# plus system time of every thread) over kSampleSeconds after kSettleSeconds.
+# Prints one line of key=value figures per case; each round's raw figures go
+# to stderr.
+set -euo pipefail
+
+rounds=${1:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
+halvora=${2:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
+galaxy=${3:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
+
+settle_seconds=3
+sample_seconds=10
+# CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
+read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1}"
+ticks_per_second=$(getconf CLK_TCK)
+
+fail() { echo "peer_cpu: $*" >&2; exit 1; }
+for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
+[ -x "$galaxy" ] || fail "no galaxy at $galaxy (script/bootstrap bench installs it)"
+
+workdir=$(mktemp -d)
+server_pid=""
+client_pid=""
+stop() {
+  local pid
+  for pid in "$client_pid" "$server_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  client_pid=""
+  server_pid=""
+}
+trap 'stop; rm -rf "$workdir"' EXIT
+
+# Clock ticks of user plus system time (fields 14 and 15; the name in field 2
+# has no blanks for these programs).
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+start_server() {
+  local fd_file=$workdir/display
+  : >"$fd_file"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  server_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$fd_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$fd_file")"
+}
+
+# Windows on the display that are mapped and have a name.
+visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l; }
+wait_for_windows() {
+  local wanted=$1
+  for _ in $(seq 100); do
+    [ "$(visible_windows)" -eq "$wanted" ] && return 0
+    sleep 0.1
+  done
+  fail "expected $wanted visible windows on $DISPLAY, saw $(visible_windows)"
+}
+
+set_interval() {
+  local interval=$1 window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^The Halvora$' | head -n 1) ||
+    fail "Halvora's window did not appear"
+  timeout 5 xdotool windowfocus --sync "$window" || fail "Halvora's window does not take the keyboard"
+  xdotool key alt+r
+  wait_for_windows 2
+  xdotool key ctrl+a
+  xdotool type "$interval"
+  xdotool key Return
+  # The second prompt takes the place of the first; Esc ends the sequence.
+  sleep 0.5
+  wait_for_windows 2
+  xdotool key Escape
+  wait_for_windows 1
+}
+
+start_case() {
+  case $1 in
+    halvora_*)
+      "$halvora" >/dev/null 2>&1 &
+      client_pid=$!
+      set_interval "${1#halvora_}"
+      ;;
+    galaxy_20)
+      "$galaxy" -root -delay 20000 >/dev/null 2>&1 &
+      client_pid=$!
+      ;;
+  esac
+}
+
+# Prints "PROGRAM_PERCENT SERVER_PERCENT RESIDENT_MIB" for one run of a case.
+# Runs in a subshell of its own, so it cleans up after itself.
+measure_case() {
+  trap stop EXIT
+  start_server
+  start_case "$1"
+  sleep "$settle_seconds"
+  kill -0 "$client_pid" 2>/dev/null || fail "$1 ended early"
+  local client_start server_start client_end server_end resident
+  client_start=$(cpu_ticks "$client_pid")
+  server_start=$(cpu_ticks "$server_pid")
+  sleep "$sample_seconds"
+  client_end=$(cpu_ticks "$client_pid")
+  server_end=$(cpu_ticks "$server_pid")
+  resident=$(resident_mib "$client_pid")
+  stop
+  awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v hz="$ticks_per_second" \
+    -v t="$sample_seconds" -v r="$resident" 'BEGIN { printf "%.2f %.2f %s\n", 100 * c / hz / t, 100 * s / hz / t, r }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for round in $(seq "$rounds"); do
+  for name in "${cases[@]}"; do
+    figures=$(measure_case "$name")
+    echo "round $round $name: program/server/resident $figures" >&2
+    echo "$figures" >>"$workdir/$name"
+  done
+done
+
+for name in "${cases[@]}"; do
+  program=$(cut -d' ' -f1 "$workdir/$name" | median)
+  server=$(cut -d' ' -f2 "$workdir/$name" | median)
+  both=$(awk '{ print $1 + $2 }' "$workdir/$name" | median)
+  resident=$(cut -d' ' -f3 "$workdir/$name" | median)
+  echo "case=$name rounds=$rounds program_percent=$program server_percent=$server both_percent=$both" \
+    "resident_mib=$resident"
+done
