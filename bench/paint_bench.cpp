@@ -20,7 +20,7 @@
 
 #include "bench/window_probe.h"
 #include "ui/toolkit/memory_settings.h"
-#include "ui/toolkit/repaint_pacer.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/screen.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
@@ -78,13 +78,13 @@ void BM_TickPaint(benchmark::State& state) {
   window.tmr0().Stop();  // the benchmark runs the ticks itself
   window.show();
   for (int k = 0; k < kWarmUpTicks; ++k) window.tmr0_Timer();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kRepaintIntervalMs + 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(kDisplayFrameMs + 1));
   QCoreApplication::processEvents();
   bench::PaintCounter counter(*window.fraHalvora());
   for (auto _ : state) {
-    // At the default interval the ticks are far apart; the frame repaints
-    // at once after a pause of one display frame.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kRepaintIntervalMs + 1));
+    // At the default interval the ticks are far apart: a pause of a display
+    // frame between them, untimed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDisplayFrameMs + 1));
     const auto start = std::chrono::steady_clock::now();
     window.tmr0_Timer();
     QCoreApplication::sendPostedEvents();

@@ -9,9 +9,12 @@ std::int64_t TickSchedule::IntervalNs() const { return interval_ms_ * kNanosPerM
 void TickSchedule::Restart(std::int64_t now_ns, int interval_ms) {
   interval_ms_ = interval_ms;
   next_due_ns_ = now_ns + IntervalNs();
+  // A new interval starts a new frame too: its first expiry is not held back.
+  last_wake_ns_ = now_ns - kDisplayFrameNs;
 }
 
 int TickSchedule::TakeDue(std::int64_t now_ns) {
+  last_wake_ns_ = now_ns;
   if (now_ns < next_due_ns_) return 0;
   const std::int64_t overdue = (now_ns - next_due_ns_) / IntervalNs() + 1;
   if (overdue > kMaxCatchUpTicks) {
@@ -22,8 +25,10 @@ int TickSchedule::TakeDue(std::int64_t now_ns) {
   return static_cast<int>(overdue);
 }
 
-std::int64_t TickSchedule::NanosUntilNext(std::int64_t now_ns) const {
-  return std::max<std::int64_t>(0, next_due_ns_ - now_ns);
+std::int64_t TickSchedule::NanosUntilWake(std::int64_t now_ns) const {
+  std::int64_t wake_ns = next_due_ns_;
+  if (IntervalNs() < kDisplayFrameNs) wake_ns = std::max(wake_ns, last_wake_ns_ + kDisplayFrameNs);
+  return std::max<std::int64_t>(0, wake_ns - now_ns);
 }
 
 }  // namespace halvora

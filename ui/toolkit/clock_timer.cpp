@@ -46,13 +46,17 @@ void ClockTimer::RunDueExpiries() {
   const unsigned generation = generation_;
   const int due = schedule_.TakeDue(Now());
   running_action_ = true;
-  for (int i = 0; i < due && generation == generation_; ++i) action_();
+  for (int i = 0; i < due && generation == generation_; ++i) {
+    more_due_ = i + 1 < due;
+    action_();
+  }
+  more_due_ = false;
   running_action_ = false;
 }
 
 void ClockTimer::ArmForNext() {
   // Rounded up, so that the wake-up never comes before the due time.
-  const std::int64_t wait_ns = schedule_.NanosUntilNext(Now());
+  const std::int64_t wait_ns = schedule_.NanosUntilWake(Now());
   const auto wait_ms = static_cast<int>((wait_ns + kNanosPerMilli - 1) / kNanosPerMilli);
   wake_.start(wait_ms, Qt::PreciseTimer, this);
 }

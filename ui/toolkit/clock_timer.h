@@ -1,9 +1,11 @@
 // The periodic timer that drives the ticks (tmr0).
 //
 // Runs its action on the owning thread once per expiry, with due times kept by
-// the clock (see TickSchedule): a wake-up that comes late runs the expiries
-// that fell due since, one after another and in order, never one inside
-// another. The interval (kMinTickIntervalMs..kMaxTickIntervalMs, clamped) can
+// the clock (see TickSchedule): a wake-up runs the expiries that fell due
+// since the last one, one after another and in order, never one inside
+// another. Below a display frame's interval that is every wake-up, once a
+// frame; the action can ask whether more of its batch follow and leave what
+// only the screen needs to the last. The interval (kMinTickIntervalMs..kMaxTickIntervalMs, clamped) can
 // be read and written while the timer runs; a new interval counts from the
 // moment it is set, and expiries still owed under the old one are dropped.
 // Expiries go on while a modal dialog runs its own event loop. After Stop()
@@ -29,6 +31,9 @@ class ClockTimer : public QObject {
   void Start();
   void Stop();
   bool IsActive() const { return active_; }
+  // While the action runs: whether further expiries of the same wake-up
+  // follow this one. False outside the action.
+  bool MoreDueNow() const { return more_due_; }
 
   int Interval() const { return schedule_.IntervalMs(); }
   void SetInterval(int interval_ms);
@@ -47,6 +52,7 @@ class ClockTimer : public QObject {
   TickSchedule schedule_;
   bool active_ = false;
   bool running_action_ = false;
+  bool more_due_ = false;
   // Bumped by every restart, so a batch of owed expiries stops when the
   // action itself changes the interval or stops the timer.
   unsigned generation_ = 0;

@@ -21,6 +21,7 @@
 #include "ui/toolkit/screen_watch.h"
 #include "ui/toolkit/window_focus.h"
 #include "ui/toolkit/window_hints.h"
+#include "ui/toolkit/window_visibility.h"
 #include "ui/window/star_frame.h"
 #include "ui/window/star_frame_accessibility.h"
 
@@ -59,6 +60,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
   Form_Load();
   connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
+  RestWhileUnseen();
   tmr0_.Start();
 }
 
@@ -73,10 +75,18 @@ frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host)
   CreateControls();
   Form_Load();
   ShowFieldOnly();
+  RestWhileUnseen();
   tmr0_.Start();
 }
 
 frmHalvora::~frmHalvora() = default;
+
+void frmHalvora::RestWhileUnseen() {
+  // Nobody sees a minimised or covered window: the ticks go on, the frame rests.
+  auto* visibility = new WindowVisibility(*this);
+  fraHalvora_->SetSeen(visibility->Seen());
+  connect(visibility, &WindowVisibility::SeenChanged, fraHalvora_, &StarFrame::SetSeen);
+}
 
 void frmHalvora::ShowFieldOnly() {
   screen_ = screen_source_();
@@ -208,8 +218,12 @@ SettingsWindowParts frmHalvora::SettingsParts() { return {*this, twips_, tmr0_, 
 
 void frmHalvora::tmr0_Timer() {
   field_.Tick(random_);
-  ShowCountCaption();
-  fraHalvora_->ModelChanged();
+  // Below a display frame the ticks come in batches, and only the last
+  // one's results can be seen.
+  if (!tmr0_.MoreDueNow()) {
+    ShowCountCaption();
+    fraHalvora_->ModelChanged();
+  }
   emit Ticked();
 }
 

@@ -5,8 +5,10 @@
 // program. Construction is the start-up (Form_Load): parameters to their
 // defaults, level-0 colours, the whole-screen layout worked out in twips from
 // the screen size, the field extent from the frame, every star hidden, and
-// tmr0 running at 100 ms. Each expiry of tmr0 runs one tick, puts the tick's
-// diagnostic text into the hidden lblCount and tells the frame to catch up.
+// tmr0 running at 100 ms. Each expiry of tmr0 runs one tick; the last tick of
+// each wake-up (every tick, unless the interval is shorter than a display
+// frame) puts its diagnostic text into the hidden lblCount and tells the frame
+// to catch up. While nobody can see the window, the frame rests.
 //
 // Keyboard: focus starts on Refresh; Tab goes Refresh, Exit, Full Screen;
 // Enter or Space clicks the focused button; Alt+R, Alt+X and Alt+U click
@@ -101,7 +103,7 @@ class frmHalvora : public QWidget {
   SettingsWindowParts SettingsParts();
 
  signals:
-  // After every tick, once the window has taken its results.
+  // After every tick, once the window has taken the results it shows.
   void Ticked();
 
  protected:
@@ -119,6 +121,8 @@ class frmHalvora : public QWidget {
   void PlaceFrame(const TwipsRect& rect);
   void StoreFieldExtent();
   void ShowCountCaption();
+  // The frame stops painting while nobody can see the window.
+  void RestWhileUnseen();
   QPushButton* CurrentButton() const;
   void ReturnKeyboardFocus();
 

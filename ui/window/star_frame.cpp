@@ -23,6 +23,9 @@ constexpr int kBorderPx = 2;
 // A sprite larger than this many device pixels a side would cost more memory
 // than drawing the circle costs time; such stars are drawn where they stand.
 constexpr int kMaxSpritePx = 512;
+// More boxes than this waiting for one paint (the window was not painted for
+// a while) are given up for one repaint of the whole frame.
+constexpr std::size_t kMaxRepaintBoxes = 4 * kStarCount;
 
 // The circle a star shows in its box.
 QRectF CircleIn(const QRectF& box) {
@@ -32,7 +35,7 @@ QRectF CircleIn(const QRectF& box) {
 }  // namespace
 
 StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* parent)
-    : QWidget(parent), field_(field), scale_(scale), pacer_([this] { ReadModel(); }) {
+    : QWidget(parent), field_(field), scale_(scale) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   RefreshInks();
@@ -54,14 +57,48 @@ void StarFrame::SetScale(const TwipsScale& scale) {
   update();
 }
 
-void StarFrame::ModelChanged() { pacer_.Request(); }
+void StarFrame::ModelChanged() {
+  if (!seen_) {
+    behind_ = true;
+    return;
+  }
+  ReadModel();
+}
+
+void StarFrame::SetSeen(bool seen) {
+  seen_ = seen;
+  if (!seen || !behind_) return;
+  behind_ = false;
+  ReadModel();
+  update();
+}
 
 void StarFrame::ReadModel() {
   if (!sprites_.empty() && sprites_.front().device_pixel_ratio != devicePixelRatioF()) RedrawSprites();
   const auto& order = StarPaintOrder();
   bool only_background_beneath = true;
   for (std::size_t i = 0; i < order.size(); ++i) Follow(shown_[i], StarAt(field_, order[i]), only_background_beneath);
-  dirty_.Flush(*this);
+  FlushRepaints();
+}
+
+void StarFrame::AddRepaint(const QRect& box) {
+  if (box.isEmpty()) return;
+  repaints_.push_back({box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+}
+
+void StarFrame::FlushRepaints() {
+  if (repaints_.empty()) return;
+  if (repaints_.size() > kMaxRepaintBoxes) {
+    repaints_.clear();
+    repaint_region_ = QRegion();
+    update();
+    return;
+  }
+  const auto& bands = banded_.Of(repaints_, {0, 0, width(), height()});
+  region_rects_.clear();
+  for (const PixelBox& b : bands) region_rects_.emplace_back(b.left, b.top, b.right - b.left, b.bottom - b.top);
+  repaint_region_.setRects(region_rects_.data(), static_cast<int>(region_rects_.size()));
+  update(repaint_region_);
 }
 
 void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background_beneath) {
@@ -74,8 +111,13 @@ void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background
   if (seen && !background) only_background_beneath = false;
   const QRect new_box = seen ? *box : QRect();
   if (seen == shown.seen && new_box == shown.box && star.FillColor == shown.color) return;
-  if (shown.seen) dirty_.Add(shown.box);
-  if (seen) dirty_.Add(new_box);
+  // A star that moved a little is one box over both places.
+  if (shown.seen && seen && shown.box.intersects(new_box)) {
+    AddRepaint(shown.box | new_box);
+  } else {
+    if (shown.seen) AddRepaint(shown.box);
+    if (seen) AddRepaint(new_box);
+  }
   shown.seen = seen;
   shown.box = new_box;
   shown.color = star.FillColor;
@@ -181,11 +223,28 @@ void StarFrame::paintEvent(QPaintEvent* event) {
   // catches any that did not.
   if (RefreshInks()) RedrawSprites();
   QPainter painter(this);
-  painter.fillRect(event->rect(), inks_.background);
+  if (!repaints_.empty() && event->region() == repaint_region_) {
+    // Painting box by box, each under a clip of one rectangle, keeps the
+    // raster engine on its fast paths; across the whole region it would clip
+    // every span of every star against every rectangle.
+    for (const PixelBox& box : repaints_) {
+      const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
+      painter.setClipRect(area);
+      DrawArea(painter, area);
+    }
+  } else {
+    DrawArea(painter, event->rect());
+  }
+  repaints_.clear();
+  repaint_region_ = QRegion();
+}
+
+void StarFrame::DrawArea(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, inks_.background);
   // Most repaints are small boxes among the stars, clear of the border and
   // the caption (whose text would be laid out again for nothing).
-  if (!InInterior(event->rect())) DrawBorderAndCaption(painter);
-  DrawStars(painter, event->region());
+  if (!InInterior(area)) DrawBorderAndCaption(painter);
+  DrawStars(painter, area);
 }
 
 void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
@@ -200,19 +259,21 @@ void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
   painter.drawText(caption_box_, Qt::AlignCenter, caption_);
 }
 
-void StarFrame::DrawStars(QPainter& painter, const QRegion& region) const {
+void StarFrame::DrawStars(QPainter& painter, const QRect& area) const {
   const qreal ratio = painter.device()->devicePixelRatioF();
-  painter.setRenderHint(QPainter::Antialiasing);
   for (const ShownStar& star : shown_) {
-    if (!star.seen || !region.intersects(star.box)) continue;
+    if (!star.seen || !area.intersects(star.box)) continue;
     const Sprite& sprite = sprites_[static_cast<std::size_t>(star.sprite)];
     if (!sprite.image.isNull() && sprite.device_pixel_ratio == ratio) {
       painter.drawImage(star.box.topLeft(), sprite.image);
       continue;
     }
+    // Only the circles are antialiased: the fills and copies are whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(sprite.pen);
     painter.setBrush(sprite.brush);
     painter.drawEllipse(CircleIn(QRectF(star.box)));
+    painter.setRenderHint(QPainter::Antialiasing, false);
   }
 }
 

@@ -9,11 +9,11 @@
 // the window's TwipsScale. The active-border colour is looked up in the
 // palette when painting, so the frame follows a change of desktop scheme.
 //
-// The frame reads the model only when told that it changed (ModelChanged),
-// at most once per display frame (RepaintPacer); it then repaints just the old
-// and new boxes of the stars that changed. Painting draws the stars as last
-// read, never the model directly, so a tick between the read and the paint
-// cannot tear the picture.
+// The frame reads the model only when told that it changed (ModelChanged,
+// at most once per display frame: the window's timer batches faster ticks);
+// it then repaints just the old and new boxes of the stars that changed.
+// Painting draws the stars as last read, never the model directly, so a tick
+// between the read and the paint cannot tear the picture.
 //
 // Drawing an antialiased circle costs far more than copying one, so each
 // colour and size of star is drawn once onto a transparent square (a sprite,
@@ -24,6 +24,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include <QBrush>
@@ -34,10 +35,9 @@
 #include <QWidget>
 
 #include "sim/star_field.h"
+#include "ui/logic/banded_union.h"
 #include "ui/logic/star_paint_order.h"
-#include "ui/toolkit/repaint_pacer.h"
 #include "ui/toolkit/twips_scale.h"
-#include "ui/window/dirty_bands.h"
 
 namespace halvora {
 
@@ -52,9 +52,13 @@ class StarFrame : public QWidget {
   // The screen's resolution changed: stars and caption are placed afresh.
   void SetScale(const TwipsScale& scale);
 
-  // The stars changed (a tick, new colours): the picture follows within one
-  // display frame.
+  // The stars changed (a tick, new colours): the picture follows with the
+  // next paint, or when the frame is next seen.
   void ModelChanged();
+  // Whether anyone can see the frame. While nobody can, the model is not
+  // read and nothing is painted; being seen again brings the whole picture
+  // up to date. Seen until told otherwise.
+  void SetSeen(bool seen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -106,7 +110,14 @@ class StarFrame : public QWidget {
   bool RefreshInks();
   void PlaceCaption();
   void DrawBorderAndCaption(QPainter& painter) const;
-  void DrawStars(QPainter& painter, const QRegion& region) const;
+  void DrawStars(QPainter& painter, const QRect& area) const;
+  // Everything inside `area`: the background, the border and caption where
+  // they cross it, and the stars over them.
+  void DrawArea(QPainter& painter, const QRect& area) const;
+  // Asks for a repaint of `box`, once, with the next flush.
+  void AddRepaint(const QRect& box);
+  // Hands every box asked for since the last flush to Qt as one region.
+  void FlushRepaints();
 
   const StarField& field_;
   TwipsScale scale_;
@@ -114,12 +125,18 @@ class StarFrame : public QWidget {
   QRect caption_box_;
   int border_top_ = 0;
   std::array<ShownStar, kStarCount> shown_{};
+  bool seen_ = true;
+  // The model changed while nobody could see the frame.
+  bool behind_ = false;
   // A handful of looks at most: the level-0 colour and the five level-1
   // colours, at two sizes.
   std::vector<Sprite> sprites_;
   Inks inks_;
-  DirtyBands dirty_;
-  RepaintPacer pacer_;
+  // The boxes the next paint must cover, and their union as handed to Qt.
+  std::vector<PixelBox> repaints_;
+  QRegion repaint_region_;
+  BandedUnion banded_;
+  std::vector<QRect> region_rects_;
 };
 
 }  // namespace halvora

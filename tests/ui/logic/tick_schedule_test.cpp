@@ -1,7 +1,9 @@
 // Due times kept by the clock: late wake-ups catch up, a stall does not burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "tests/named_cases.h"
@@ -55,14 +57,74 @@ TEST(TickSchedule, RestartCountsTheNewIntervalFromNow) {
   EXPECT_EQ(schedule.TakeDue(415 * kMs), 3);
 }
 
-TEST(TickSchedule, WaitsExactlyUntilTheNextDueTime) {
+TEST(TickSchedule, IntervalsOfAFrameOrMoreWakeExactlyAtEachDueTime) {
   TickSchedule schedule;
-  schedule.Restart(0, 10);
-  EXPECT_EQ(schedule.NanosUntilNext(3 * kMs), 7 * kMs);
-  EXPECT_EQ(schedule.NanosUntilNext(12 * kMs), 0);
-  schedule.TakeDue(12 * kMs);
-  EXPECT_EQ(schedule.NanosUntilNext(12 * kMs), 8 * kMs);
+  schedule.Restart(0, 20);
+  EXPECT_EQ(schedule.NanosUntilWake(3 * kMs), 17 * kMs);
+  EXPECT_EQ(schedule.NanosUntilWake(22 * kMs), 0);
+  schedule.TakeDue(22 * kMs);
+  EXPECT_EQ(schedule.NanosUntilWake(22 * kMs), 18 * kMs);
 }
+
+TEST(TickSchedule, ShorterIntervalsWakeOneFrameAfterTheLastWake) {
+  TickSchedule schedule;
+  schedule.Restart(0, 1);
+  // The first expiry of a new interval is not held back.
+  EXPECT_EQ(schedule.NanosUntilWake(0), 1 * kMs);
+  EXPECT_EQ(schedule.TakeDue(1 * kMs), 1);
+  EXPECT_EQ(schedule.NanosUntilWake(1 * kMs), kDisplayFrameNs);
+  EXPECT_EQ(schedule.TakeDue(1 * kMs + kDisplayFrameNs), 16);
+  // Nor is the first after a change of interval in the middle of a frame.
+  schedule.Restart(20 * kMs, 2);
+  EXPECT_EQ(schedule.NanosUntilWake(20 * kMs), 2 * kMs);
+}
+
+struct RunCase {
+  const char* name;
+  int interval_ms;
+  int max_wakes;  // in ten seconds
+};
+
+HALVORA_PRINT_CASE_BY_NAME(RunCase)
+
+class ScheduleRun : public ::testing::TestWithParam<RunCase> {};
+
+// Ten seconds on a fake clock, woken the way an event loop's millisecond
+// timer wakes: never early, rounded up to whole milliseconds, and now and then
+// late by a little or by a lot.
+TEST_P(ScheduleRun, RunsEveryTickAndWakesAtMostOncePerFrameBelowAFrame) {
+  const RunCase& c = GetParam();
+  constexpr std::int64_t kRunNs = 10'000 * kMs;
+  const std::int64_t lateness_ns[] = {0, 300'000, 0, 0, 2 * kMs, 0, 150'000, 0, 0, 9 * kMs};
+  TickSchedule schedule;
+  schedule.Restart(0, c.interval_ms);
+  std::int64_t now = 0;
+  std::int64_t last_wake = 0;
+  int ticks = 0;
+  int wakes = 0;
+  while (true) {
+    const std::int64_t wait = schedule.NanosUntilWake(now);
+    now += (wait + kMs - 1) / kMs * kMs + lateness_ns[wakes % std::size(lateness_ns)];
+    if (now > kRunNs) break;
+    ticks += schedule.TakeDue(now);
+    last_wake = now;
+    ++wakes;
+  }
+  // Every due time up to the last wake-up ran, and the last wake-up came
+  // within a frame (or an interval) and a late wake of the end.
+  EXPECT_EQ(ticks, last_wake / (c.interval_ms * kMs));
+  EXPECT_GE(last_wake, kRunNs - std::max(kDisplayFrameNs, c.interval_ms * kMs) - 10 * kMs);
+  EXPECT_LE(wakes, c.max_wakes);
+}
+
+// Every tick runs in its own wake-up from a frame's length on; below it, no
+// more than 60 wake-ups a second.
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, ScheduleRun,
+    ::testing::Values(RunCase{"OneMillisecond", 1, 600}, RunCase{"FiveMilliseconds", 5, 600},
+                      RunCase{"SixteenMilliseconds", 16, 600}, RunCase{"SeventeenMilliseconds", 17, 588},
+                      RunCase{"TwentyMilliseconds", 20, 500}, RunCase{"HundredMilliseconds", 100, 100}),
+    halvora::testing::CaseName());
 
 }  // namespace
 }  // namespace halvora

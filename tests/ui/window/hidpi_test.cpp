@@ -11,7 +11,7 @@
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/colors.h"
-#include "ui/toolkit/repaint_pacer.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
@@ -47,7 +47,7 @@ TEST_F(HiDpi, AStarIsDrawnAtDeviceResolutionWithAnAntialiasedEdge) {
   star.Visible = true;
   window_.tmr0().Stop();
   window_.fraHalvora()->ModelChanged();
-  QTest::qWait(2 * kRepaintIntervalMs);
+  QTest::qWait(2 * kDisplayFrameMs);
 
   const QImage image = window_.fraHalvora()->grab().toImage();
   ASSERT_EQ(image.width(), 2 * window_.fraHalvora()->width()) << "device pixels";

@@ -11,7 +11,7 @@
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "ui/toolkit/repaint_pacer.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/short_date.h"
 #include "ui/toolkit/text_prompt.h"
 #include "ui/window/main_window.h"
@@ -144,7 +144,7 @@ TEST(MainWindowTick, PaintsAreHeldToTheDisplayRateWhileTicksRunAtOneMillisecond)
   ASSERT_TRUE(WaitUntil([&] { return ticks >= 300; }));
   // At most one paint per display frame, whatever the tick rate (one more
   // for the first, which is not held back).
-  EXPECT_LE(counter.paints, elapsed.elapsed() / kRepaintIntervalMs + 2);
+  EXPECT_LE(counter.paints, elapsed.elapsed() * kNanosPerMilli / kDisplayFrameNs + 2);
   EXPECT_GT(counter.paints, 0);
 }
 

@@ -9,7 +9,7 @@
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/colors.h"
-#include "ui/toolkit/repaint_pacer.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora {
@@ -45,7 +45,7 @@ class FramePicture : public ::testing::Test {
   // The picture once the frame has caught up with the model.
   QImage Picture() {
     frame_.ModelChanged();
-    QTest::qWait(2 * kRepaintIntervalMs);
+    QTest::qWait(2 * kDisplayFrameMs);
     return surface_.grab().toImage();
   }
 

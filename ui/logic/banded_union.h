@@ -1,0 +1,51 @@
+// The union of a handful of pixel boxes, in the banded form a display region
+// keeps: bands of rows, each a sorted list of disjoint spans that do not
+// touch, and no two bands in a row with the same spans.
+//
+// A repaint is described to the toolkit as one region. Merging boxes into a
+// region one at a time copies the region at every step; here the bands are
+// worked out once from all the boxes' edges, so the region is exact (not a
+// pixel more than the boxes cover) and costs no more than sorting the edges.
+// Nothing is allocated once the lists have grown to the largest union seen.
+// Plain C++.
+#pragma once
+
+#include <vector>
+
+namespace halvora {
+
+// Pixels [left, right) x [top, bottom).
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+class BandedUnion {
+ public:
+  // The union of `boxes` cut to `bounds`, band by band from the top, spans
+  // from the left. The result stays valid until the next call.
+  const std::vector<PixelBox>& Of(const std::vector<PixelBox>& boxes, const PixelBox& bounds);
+
+ private:
+  struct Span {
+    int left;
+    int right;
+  };
+
+  // Appends the band [top, bottom) made of `spans_`, or stretches the band
+  // above when it ends at `top` with the same spans.
+  void EmitBand(int top, int bottom);
+
+  std::vector<PixelBox> clipped_;
+  std::vector<int> edges_;
+  std::vector<Span> spans_;
+  std::vector<PixelBox> result_;
+  std::size_t last_band_begin_ = 0;
+};
+
+}  // namespace halvora
