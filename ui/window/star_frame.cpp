@@ -104,9 +104,9 @@ void StarFrame::FlushRepaints() {
 void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background_beneath) {
   const auto box = scale_.BoxToPixels({star.Left, star.Top, star.Width, star.Height});
   const bool background = star.FillColor == kActiveBorder;
-  // Background over nothing but background, away from the border lines and
-  // the caption, changes no pixel.
-  const bool invisible_anyway = background && only_background_beneath && box.has_value() && InInterior(*box);
+  // Background over nothing but background changes no pixel: stars stay
+  // inside the border, and the border and caption lie over them.
+  const bool invisible_anyway = background && only_background_beneath && box.has_value();
   const bool seen = star.Visible && box.has_value() && !invisible_anyway;
   if (seen && !background) only_background_beneath = false;
   const QRect new_box = seen ? *box : QRect();
@@ -166,10 +166,12 @@ void StarFrame::RedrawSprites() {
   for (Sprite& sprite : sprites_) DrawSprite(sprite);
 }
 
+QRect StarFrame::Interior() const {
+  return {kBorderPx, border_top_ + kBorderPx, width() - 2 * kBorderPx, height() - border_top_ - 2 * kBorderPx};
+}
+
 bool StarFrame::InInterior(const QRect& box) const {
-  const QRect interior(kBorderPx, border_top_ + kBorderPx, width() - 2 * kBorderPx,
-                       height() - border_top_ - 2 * kBorderPx);
-  return interior.contains(box) && !caption_box_.intersects(box);
+  return Interior().contains(box) && !caption_box_.intersects(box);
 }
 
 bool StarFrame::RefreshInks() {
@@ -243,8 +245,17 @@ void StarFrame::DrawArea(QPainter& painter, const QRect& area) const {
   painter.fillRect(area, inks_.background);
   // Most repaints are small boxes among the stars, clear of the border and
   // the caption (whose text would be laid out again for nothing).
-  if (!InInterior(area)) DrawBorderAndCaption(painter);
+  if (InInterior(area)) {
+    DrawStars(painter, area);
+    return;
+  }
+  // Stars end at the inside of the border, and the caption lies over them,
+  // so neither the outline nor the caption is ever cut.
+  painter.save();
+  painter.setClipRect(Interior(), Qt::IntersectClip);
   DrawStars(painter, area);
+  painter.restore();
+  DrawBorderAndCaption(painter);
 }
 
 void StarFrame::DrawBorderAndCaption(QPainter& painter) const {

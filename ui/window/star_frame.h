@@ -1,10 +1,11 @@
 // The star frame (fraHalvora): a captioned frame that shows every visible star
 // of the StarField it is given.
 //
-// Draws its area in the desktop's active-border colour, an etched border with
-// the caption on its top edge at the left (none when the caption is empty),
-// and over them every visible star as an antialiased filled circle in its box,
-// back to front in StarPaintOrder(), clipped to the frame. A star's box is
+// Draws its area in the desktop's active-border colour, every visible star as
+// an antialiased filled circle in its box, back to front in StarPaintOrder(),
+// clipped to the inside of the border, and over them an etched border with
+// the caption on its top edge at the left (none when the caption is empty), so
+// that no star ever cuts the outline or the caption. A star's box is
 // measured in twips from the frame's top-left corner and snapped to pixels by
 // the window's TwipsScale. The active-border colour is looked up in the
 // palette when painting, so the frame follows a change of desktop scheme.
@@ -18,9 +19,8 @@
 // Drawing an antialiased circle costs far more than copying one, so each
 // colour and size of star is drawn once onto a transparent square (a sprite,
 // shared by every star that looks the same) and painting copies sprites. A
-// star in the background colour that lies clear of the border and caption,
-// with nothing but background beneath it, cannot be seen: it is neither
-// drawn nor repainted when it comes and goes.
+// star in the background colour with nothing but background beneath it
+// cannot be seen: it is neither drawn nor repainted when it comes and goes.
 #pragma once
 
 #include <array>
@@ -105,6 +105,8 @@ class StarFrame : public QWidget {
   // Redraws the sprites after the background colour or the device's
   // resolution changed.
   void RedrawSprites();
+  // Inside the border lines: where stars are drawn.
+  QRect Interior() const;
   // Inside the border lines and clear of the caption.
   bool InInterior(const QRect& box) const;
   bool RefreshInks();

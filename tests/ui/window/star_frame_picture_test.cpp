@@ -2,6 +2,7 @@
 // to an image and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
@@ -153,6 +154,61 @@ TEST_F(FramePicture, AStarThatGoesOutIsWipedAndOneThatMovesLeavesNoTrail) {
   EXPECT_EQ(At(picture, 136, 36), QColor(Qt::magenta));
   EXPECT_EQ(At(picture, 216, 116), Background());
 }
+
+struct EdgeCase {
+  const char* name;
+  int x, y;     // the star box's top-left, frame pixels
+  bool level1;  // a red level-1 star, or a level-0 star in the background colour
+};
+
+HALVORA_PRINT_CASE_BY_NAME(EdgeCase)
+
+class OutlineUnderStars : public FramePicture, public ::testing::WithParamInterface<EdgeCase> {};
+
+// The outline (every pixel outside the inside of the border) and the caption
+// look the same with a star laid over them as without; a coloured star still
+// shows inside the border.
+TEST_P(OutlineUnderStars, NeitherTheOutlineNorTheCaptionIsCut) {
+  const EdgeCase& c = GetParam();
+  frame_.SetCaption(QStringLiteral("The Universe"));
+  const QImage bare = Picture();
+  Show(c.level1 ? field_.Level1(Group::B, 0) : field_.Level0(0), c.x, c.y);
+  const QImage laid = Picture();
+
+  // As the frame lays itself out: the border runs through the middle of the
+  // caption's line, two pixels thick, and the caption stands 2 px clear of
+  // its text, 120 twips in.
+  const QFontMetrics metrics(frame_.font());
+  const int border_top = metrics.height() / 2;
+  const QRect inside(2, border_top + 2, kFrameSize.width() - 4, kFrameSize.height() - border_top - 4);
+  const QRect caption(8, 0, metrics.horizontalAdvance(QStringLiteral("The Universe")) + 4, metrics.height());
+  int cut = 0;
+  int star_pixels = 0;
+  for (int y = 0; y < kFrameSize.height(); ++y) {
+    for (int x = 0; x < kFrameSize.width(); ++x) {
+      const bool same = At(laid, x, y) == At(bare, x, y);
+      if (!inside.contains(x, y) || caption.contains(x, y)) {
+        cut += same ? 0 : 1;
+      } else {
+        star_pixels += same ? 0 : 1;
+      }
+    }
+  }
+  EXPECT_EQ(cut, 0);
+  if (c.level1) {
+    EXPECT_GT(star_pixels, 50);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, OutlineUnderStars,
+    ::testing::Values(EdgeCase{"TopEdge", 150, -4, true}, EdgeCase{"BottomEdge", 150, kFrameSize.height() - 20, true},
+                      EdgeCase{"LeftEdge", -12, 100, true}, EdgeCase{"RightEdge", kFrameSize.width() - 20, 100, true},
+                      EdgeCase{"Corner", kFrameSize.width() - 16, kFrameSize.height() - 16, true},
+                      EdgeCase{"OverTheCaption", 30, -6, true}, EdgeCase{"HiddenStarOnTheTopEdge", 150, -4, false},
+                      EdgeCase{"HiddenStarOnTheCaption", 30, -6, false},
+                      EdgeCase{"HiddenStarOnTheLeftEdge", -8, 100, false}),
+    halvora::testing::CaseName());
 
 TEST_F(FramePicture, CaptionIsDrawnOnlyWhileItIsSet) {
   auto dark_pixels_in_caption = [&](const QImage& image) {
