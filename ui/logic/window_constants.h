@@ -33,6 +33,9 @@ inline constexpr char kFullScreenCaption[] = "F&ull Screen";
 inline constexpr char kCloseFullScreenCaption[] = "Close F&ull Screen";
 inline constexpr char kCountDesignText[] = "Stars0";
 
+// The pointer goes after resting this long over the star field.
+inline constexpr int kPointerRestMs = 3000;
+
 // Colours, 0x00BBGGRR.
 inline constexpr std::uint32_t kFrameCaptionColor = 0x00000000;  // black
 

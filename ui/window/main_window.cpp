@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/caption_font.h"
 #include "ui/toolkit/embedded_window.h"
+#include "ui/toolkit/pointer_hider.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen_watch.h"
 #include "ui/toolkit/window_focus.h"
@@ -118,6 +120,8 @@ void frmHalvora::CreateControls() {
   fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
   fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);
+  // The pointer would stand in the picture.
+  new PointerHider(*fraHalvora_, std::chrono::milliseconds(kPointerRestMs));
 
   // Back to front; the labels lie on the window's own surface beneath all.
   for (QWidget* control : {static_cast<QWidget*>(lblCount_), static_cast<QWidget*>(lblInterval_),

@@ -17,6 +17,10 @@
 // whenever it is made active the focus is on the button that had it last
 // (Refresh, after the prompts), so the keys work without a click under any
 // window manager.
+//
+// The pointer goes after resting three seconds over the star frame and comes
+// back on the first movement.
+//
 // Children stack front to back: Full Screen, the frame, Exit, Refresh, and
 // the labels beneath them all, so the full-screen frame covers every control
 // but the Full Screen button.
