@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QInputDialog>
 
+#include "ui/toolkit/prompt_accessibility.h"
 #include "ui/toolkit/window_hints.h"
 
 namespace halvora {
@@ -15,6 +16,7 @@ QString WithLineFeeds(const QString& text) {
 }
 
 QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsScale& scale) {
+  InstallPromptAccessibility();
   QInputDialog dialog(owner);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(request.title);
