@@ -137,7 +137,8 @@ def key_binding(node):
 
 def check_tree(program):
     window = program.window
-    check(window.getRole() == pyatspi.ROLE_WINDOW, "main window role is %s" % window.getRoleName())
+    # Qt's window role; AT-SPI calls an application's top-level window a frame.
+    check(window.getRole() == pyatspi.ROLE_FRAME, "main window role is %s" % window.getRoleName())
     check(window.name == "The Halvora", "main window is named %r" % window.name)
     for name, keys in (("Refresh", "Alt+R"), ("Exit", "Alt+X"), ("Full Screen", "Alt+U")):
         button = program.button(name)
@@ -149,7 +150,7 @@ def check_tree(program):
     label = find_all(window, named(pyatspi.ROLE_LABEL, "Interval  =  100  ms"))
     check(len(label) == 1 and has(label[0], pyatspi.STATE_SHOWING), "no showing interval label")
     check(has(program.button("Refresh"), pyatspi.STATE_FOCUSED), "Refresh has not the focus at start")
-    print("atspi_check: tree: window 'The Halvora', Refresh/Exit/Full Screen with Alt+R/X/U, "
+    print("atspi_check: tree: frame (window) 'The Halvora', Refresh/Exit/Full Screen with Alt+R/X/U, "
           "graphic 'The Universe', the interval label")
 
 

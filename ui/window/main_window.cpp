@@ -4,18 +4,19 @@
 #include <array>
 #include <chrono>
 #include <string>
-#include <string_view>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
 #include "ui/logic/window_layout.h"
+#include "ui/toolkit/blocked_controls.h"
 #include "ui/toolkit/caption_font.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/pointer_hider.h"
@@ -24,6 +25,8 @@
 #include "ui/toolkit/window_focus.h"
 #include "ui/toolkit/window_hints.h"
 #include "ui/toolkit/window_visibility.h"
+#include "ui/window/held_text_label.h"
+#include "ui/window/main_window_accessibility.h"
 #include "ui/window/star_frame.h"
 #include "ui/window/star_frame_accessibility.h"
 
@@ -52,6 +55,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
       screen_(screen_source_()),
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
+  InstallMainWindowAccessibility();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   MakeBorderlessScreenWindow(*this);
@@ -106,7 +110,8 @@ void frmHalvora::ShowFieldOnly() {
 
 void frmHalvora::CreateControls() {
   lblInterval_ = MakeLabel(this, "lblInterval", "Interval");
-  lblCount_ = MakeLabel(this, "lblCount", kCountDesignText);
+  lblCount_ = new HeldTextLabel(QString::fromLatin1(kCountDesignText), this);
+  lblCount_->setObjectName(QStringLiteral("lblCount"));
   // Rewritten by every tick: spare it the rich-text guess.
   lblCount_->setTextFormat(Qt::PlainText);
   lblCount_->hide();
@@ -231,17 +236,16 @@ void frmHalvora::tmr0_Timer() {
   emit Ticked();
 }
 
-void frmHalvora::ShowCountCaption() {
-  const std::string_view caption = field_.CountCaption();
-  const std::string_view shown(shown_caption_.data(), shown_caption_length_);
-  if (caption == shown) return;
-  shown_caption_length_ = std::min(caption.size(), shown_caption_.size());
-  std::copy_n(caption.data(), shown_caption_length_, shown_caption_.data());
-  lblCount_->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
-}
+void frmHalvora::ShowCountCaption() { lblCount_->HoldText(field_.CountCaption()); }
 
 void frmHalvora::cmdSet_Refresh_Click() {
-  if (settings_sequence_) settings_sequence_();
+  // One sequence at a time; behind its prompts no button acts.
+  if (sequence_running_ || !settings_sequence_) return;
+  {
+    const QScopedValueRollback running(sequence_running_, true);
+    const BlockedControls blocked{cmdSet_Refresh_, cmdExit_, cmdFullScreen_};
+    settings_sequence_();
+  }
   ReturnKeyboardFocus();
 }
 
@@ -267,6 +271,7 @@ void frmHalvora::changeEvent(QEvent* event) {
 }
 
 void frmHalvora::cmdFullScreen_Click() {
+  if (sequence_running_) return;
   const QString caption = cmdFullScreen_->text();
   if (caption == QLatin1String(kFullScreenCaption)) {
     PlaceFrame(FullScreenFrame(screen_source_().size));
@@ -282,7 +287,11 @@ void frmHalvora::cmdFullScreen_Click() {
   }
 }
 
-void frmHalvora::cmdExit_Click() { EndProgram(tmr0_, *this); }
+void frmHalvora::cmdExit_Click() {
+  // The program never ends under an open prompt.
+  if (sequence_running_) return;
+  EndProgram(tmr0_, *this);
+}
 
 void frmHalvora::closeEvent(QCloseEvent* event) {
   // However the window goes, no tick runs after it.

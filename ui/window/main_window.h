@@ -29,8 +29,6 @@
 // locale (SettingsDialogHost, which sees only the window's SettingsParts()).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -53,6 +51,7 @@ class QPushButton;
 namespace halvora {
 
 class ForeignWindow;
+class HeldTextLabel;
 class StarFrame;
 
 class frmHalvora : public QWidget {
@@ -90,7 +89,7 @@ class frmHalvora : public QWidget {
   QPushButton* cmdExit() const { return cmdExit_; }
   QPushButton* cmdFullScreen() const { return cmdFullScreen_; }
   QLabel* lblInterval() const { return lblInterval_; }
-  QLabel* lblCount() const { return lblCount_; }
+  HeldTextLabel* lblCount() const { return lblCount_; }
 
   // For tests and benchmarks only: the program itself reaches none of these
   // from outside the window.
@@ -141,16 +140,15 @@ class frmHalvora : public QWidget {
 
   TwipsRect frame_twips_;
   double exit_button_height_ = 0.0;
-  // The caption lblCount shows, so an unchanged caption costs no new text.
-  std::array<char, 64> shown_caption_{};
-  std::size_t shown_caption_length_ = 0;
+  // While the settings sequence runs, its prompts block every button.
+  bool sequence_running_ = false;
 
   StarFrame* fraHalvora_ = nullptr;
   QPushButton* cmdSet_Refresh_ = nullptr;
   QPushButton* cmdExit_ = nullptr;
   QPushButton* cmdFullScreen_ = nullptr;
   QLabel* lblInterval_ = nullptr;
-  QLabel* lblCount_ = nullptr;
+  HeldTextLabel* lblCount_ = nullptr;
 };
 
 }  // namespace halvora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <QAccessible>
@@ -80,7 +81,11 @@ struct FieldCase {
   const char* text;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 class PromptField : public ::testing::TestWithParam<FieldCase> {};
+// Answers with at least one character.
+class PromptAnswer : public ::testing::TestWithParam<FieldCase> {};
 
 // The caret of a freshly offered default sits at its end, where Qt 6.4 loops
 // for ever on a word or sentence query; a hang here fails by CTest's timeout.
@@ -114,10 +119,9 @@ TEST_P(PromptField, EveryBoundaryAtEveryOffsetIncludingTheEndReturnsAPieceOfTheA
   });
 }
 
-TEST_P(PromptField, TheWordAndSentenceAtTheCaretAfterTheDefaultAreTheEmptyEnd) {
+TEST_P(PromptAnswer, TheWordAndSentenceAtTheCaretAfterTheDefaultAreTheEmptyEnd) {
   const QString answer = QString::fromUtf8(GetParam().text);
   const int length = static_cast<int>(answer.size());
-  if (length == 0) GTEST_SKIP() << "an empty answer has no end to stand at";
   WhilePromptIsOpen(answer, [&](QInputDialog& dialog) {
     QAccessibleTextInterface* text = FieldOf(dialog)->textInterface();
     for (QAccessible::TextBoundaryType boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
@@ -134,10 +138,9 @@ TEST_P(PromptField, TheWordAndSentenceAtTheCaretAfterTheDefaultAreTheEmptyEnd) {
 
 // A screen reader splits the line it speaks by attribute runs; runs that
 // stop short of the end cut the last character off the spoken default.
-TEST_P(PromptField, TheLineAndTheAttributeRunsCoverTheWholeAnswer) {
+TEST_P(PromptAnswer, TheLineAndTheAttributeRunsCoverTheWholeAnswer) {
   const QString answer = QString::fromUtf8(GetParam().text);
   const int length = static_cast<int>(answer.size());
-  if (length == 0) GTEST_SKIP() << "an empty answer has no line";
   WhilePromptIsOpen(answer, [&](QInputDialog& dialog) {
     QAccessibleTextInterface* text = FieldOf(dialog)->textInterface();
     for (int offset = 0; offset <= length; ++offset) {
@@ -162,13 +165,18 @@ TEST_P(PromptField, TheLineAndTheAttributeRunsCoverTheWholeAnswer) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PromptField,
-                         ::testing::Values(FieldCase{"Interval", "100"}, FieldCase{"Flag", "True"},
-                                           FieldCase{"OneDigit", "3"}, FieldCase{"Coefficient", "0.01"},
-                                           FieldCase{"Empty", ""}, FieldCase{"Words", "t or word"},
-                                           FieldCase{"TrailingBlank", "abc "},
-                                           FieldCase{"Sentences", "One two. Three four."}),
-                         [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+const FieldCase kAnswers[] = {
+    {"Interval", "100"}, {"Flag", "True"},        {"OneDigit", "3"},
+    {"Coefficient", "0.01"}, {"Words", "t or word"}, {"TrailingBlank", "abc "},
+    {"Sentences", "One two. Three four."},
+};
+const FieldCase kEmptyAnswer[] = {{"Empty", ""}};
+
+std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Answers, PromptField, ::testing::ValuesIn(kAnswers), CaseName);
+INSTANTIATE_TEST_SUITE_P(NoAnswer, PromptField, ::testing::ValuesIn(kEmptyAnswer), CaseName);
+INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswer, ::testing::ValuesIn(kAnswers), CaseName);
 
 TEST(PromptAccessibility, ThePromptIsAModalDialogWhoseEditableFieldHoldsTheDefault) {
   WhilePromptIsOpen(QStringLiteral("100"), [](QInputDialog& dialog) {

@@ -14,6 +14,7 @@
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/short_date.h"
 #include "ui/toolkit/text_prompt.h"
+#include "ui/window/held_text_label.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
@@ -120,8 +121,8 @@ TEST(MainWindowTick, Tmr0RunsTheTickAndPutsItsCaptionIntoLblCount) {
   QObject::connect(&window, &frmHalvora::Ticked, [&] { ++ticks; });
   ASSERT_TRUE(WaitUntil([&] { return ticks >= 1; }));
   const std::string_view caption = window.Field().CountCaption();
-  EXPECT_EQ(window.lblCount()->text().toStdString(), std::string(caption));
-  EXPECT_TRUE(window.lblCount()->text().startsWith(QStringLiteral("Zero count = ")));
+  EXPECT_EQ(window.lblCount()->HeldText(), caption);
+  EXPECT_TRUE(window.lblCount()->HeldText().starts_with("Zero count = "));
   EXPECT_TRUE(window.lblCount()->isHidden());
 }
 
