@@ -272,9 +272,9 @@ def check_full_screen(program, events):
         frame_changes = [kind for kind, source, _ in changes
                          if kind.startswith("object:property-change:accessible-") and source == frame]
         check(len(renames) == 1, "%d name changes for one press of Full Screen" % len(renames))
+        check(renames[0] == caption, "the name change carries %r, not the new name" % (renames[0],))
         check(not frame_changes, "the frame announced %s" % frame_changes)
-        shown = renames[0] if isinstance(renames[0], str) else "an object, not the text (%s)" % type(renames[0]).__name__
-        print("atspi_check: Full Screen -> %r announced once; the event carries %s" % (caption, shown))
+        print("atspi_check: Full Screen -> %r announced once, with its text" % caption)
 
 
 def check_exit(program):

@@ -19,6 +19,7 @@
 #include "ui/toolkit/blocked_controls.h"
 #include "ui/toolkit/caption_font.h"
 #include "ui/toolkit/embedded_window.h"
+#include "ui/toolkit/name_change_relay.h"
 #include "ui/toolkit/pointer_hider.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen_watch.h"
@@ -56,6 +57,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
   InstallMainWindowAccessibility();
+  InstallNameChangeRelay();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   MakeBorderlessScreenWindow(*this);
