@@ -2,16 +2,22 @@
 //
 // Qt keeps clicks and keys from a window that a modal dialog blocks, but not
 // an assistive technology's actions: a button's Press action still clicks it.
-// For the lifetime of a BlockedControls each given control is disabled, so no
-// path reaches its action and each reports itself unavailable (to assistive
-// technology too). Afterwards each is enabled again and the keyboard focus
-// goes back to the one of them that had it, so a keyboard user carries on
-// where they were. Blocks nest: a control disabled before stays disabled.
+// While a BlockedControls lives, each given control is disabled, so no path
+// reaches its action and each reports itself unavailable (to assistive
+// technology too). When it goes, each is enabled again and the focus goes
+// back to the one of them that had it, so a keyboard user carries on where
+// they were. Controls disabled before stay disabled.
+//
+// Made while the window is active (the prompt not yet open), it waits until
+// another window has taken the focus: disabling the focused control of the
+// active window would move the focus and tell assistive technology about
+// moves nobody made. The caller refuses the controls' actions meanwhile.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,9 +30,16 @@ class BlockedControls {
   BlockedControls(const BlockedControls&) = delete;
   BlockedControls& operator=(const BlockedControls&) = delete;
 
+  bool Blocked() const { return blocked_; }
+
  private:
-  std::vector<QPointer<QWidget>> blocked_;
+  void Block();
+
+  QPointer<QWidget> window_;
+  std::vector<QPointer<QWidget>> controls_;
   QPointer<QWidget> focused_;
+  QMetaObject::Connection waiting_;
+  bool blocked_ = false;
 };
 
 }  // namespace halvora

@@ -19,6 +19,7 @@ namespace {
 using halvora::testing::AnswerNextPrompt;
 using halvora::testing::FullHdScreen;
 using halvora::testing::ShowActive;
+using halvora::testing::WaitUntil;
 
 QList<QInputDialog*> OpenPrompts() {
   QList<QInputDialog*> open;
@@ -56,6 +57,7 @@ TEST(BehindAPrompt, PressActionsOnTheButtonsChangeNothingAndTheButtonsReportThem
   bool blocked_while_open = true;
   bool alive_while_open = false;
   AnswerNextPrompt([&](QInputDialog& prompt) {
+    blocked_while_open = WaitUntil([&] { return !window.cmdExit()->isEnabled(); });
     for (QPushButton* button : {window.cmdSet_Refresh(), window.cmdFullScreen(), window.cmdExit()}) {
       blocked_while_open = blocked_while_open && QAccessible::queryAccessibleInterface(button)->state().disabled;
       PressThroughAccessibility(button);
@@ -97,24 +99,50 @@ TEST(BehindAPrompt, TheWindowsOwnActionsRefuseWhileTheSequenceRuns) {
   EXPECT_TRUE(visible_after_exit);
 }
 
-TEST(BlockedControlsTest, DisablesForItsLifetimeThenGivesTheFocusBack) {
+struct Buttons {
   QWidget window;
-  auto* first = new QPushButton(QStringLiteral("first"), &window);
-  auto* second = new QPushButton(QStringLiteral("second"), &window);
-  auto* off = new QPushButton(QStringLiteral("off"), &window);
-  off->setEnabled(false);
-  second->setFocus();
-  ASSERT_TRUE(ShowActive(window));
-  ASSERT_EQ(window.focusWidget(), second);
+  QPushButton* first = new QPushButton(QStringLiteral("first"), &window);
+  QPushButton* second = new QPushButton(QStringLiteral("second"), &window);
+  QPushButton* off = new QPushButton(QStringLiteral("off"), &window);
+};
+
+TEST(BlockedControlsTest, BlocksAnInactiveWindowAtOnceThenGivesItsFocusBack) {
+  Buttons buttons;
+  buttons.off->setEnabled(false);
+  buttons.second->setFocus();
+  QWidget other;
+  ASSERT_TRUE(ShowActive(buttons.window));
+  ASSERT_TRUE(ShowActive(other));
   {
-    const BlockedControls blocked{first, second, off};
-    EXPECT_FALSE(first->isEnabled());
-    EXPECT_FALSE(second->isEnabled());
+    const BlockedControls blocked{buttons.first, buttons.second, buttons.off};
+    EXPECT_TRUE(blocked.Blocked());
+    EXPECT_FALSE(buttons.first->isEnabled());
+    EXPECT_FALSE(buttons.second->isEnabled());
   }
-  EXPECT_TRUE(first->isEnabled());
-  EXPECT_TRUE(second->isEnabled());
-  EXPECT_FALSE(off->isEnabled()) << "a control disabled before stays disabled";
-  EXPECT_EQ(window.focusWidget(), second);
+  EXPECT_TRUE(buttons.first->isEnabled());
+  EXPECT_TRUE(buttons.second->isEnabled());
+  EXPECT_FALSE(buttons.off->isEnabled()) << "a control disabled before stays disabled";
+  EXPECT_EQ(buttons.window.focusWidget(), buttons.second);
+}
+
+// Disabling the focused button of the active window would move the focus
+// under the user; the block waits until a prompt has taken it.
+TEST(BlockedControlsTest, WaitsForAnotherWindowToTakeTheFocusFromAnActiveWindow) {
+  Buttons buttons;
+  buttons.second->setFocus();
+  ASSERT_TRUE(ShowActive(buttons.window));
+  {
+    const BlockedControls blocked{buttons.first, buttons.second};
+    EXPECT_FALSE(blocked.Blocked());
+    EXPECT_EQ(QApplication::focusWidget(), buttons.second);
+    QWidget prompt;
+    ASSERT_TRUE(ShowActive(prompt));
+    EXPECT_TRUE(WaitUntil([&] { return blocked.Blocked(); }));
+    EXPECT_FALSE(buttons.first->isEnabled());
+    EXPECT_FALSE(buttons.second->isEnabled());
+  }
+  EXPECT_TRUE(buttons.second->isEnabled());
+  EXPECT_EQ(buttons.window.focusWidget(), buttons.second);
 }
 
 }  // namespace
