@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "ui/window/held_text_label.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
