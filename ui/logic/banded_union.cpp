@@ -3,6 +3,33 @@
 #include <algorithm>
 
 namespace halvora {
+namespace {
+
+long long Area(const PixelBox& b) { return static_cast<long long>(b.right - b.left) * (b.bottom - b.top); }
+
+PixelBox Bound(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+void MergeNearby(std::vector<PixelBox>& boxes, long long slack_px) {
+  std::sort(boxes.begin(), boxes.end(), [](const PixelBox& a, const PixelBox& b) { return a.top < b.top; });
+  // Only boxes that share rows can overlap; sorted by their tops, those
+  // follow one another. A merged box keeps its top, so the order holds.
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size() && boxes[j].top < boxes[i].bottom;) {
+      const PixelBox bound = Bound(boxes[i], boxes[j]);
+      if (Area(bound) > Area(boxes[i]) + Area(boxes[j]) + slack_px) {
+        ++j;
+        continue;
+      }
+      boxes[i] = bound;
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i + 1;  // the grown box may now take in earlier neighbours
+    }
+  }
+}
 
 const std::vector<PixelBox>& BandedUnion::Of(const std::vector<PixelBox>& boxes, const PixelBox& bounds) {
   clipped_.clear();

@@ -10,6 +10,7 @@
 // Plain C++.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace halvora {
@@ -24,6 +25,13 @@ struct PixelBox {
   bool IsEmpty() const { return left >= right || top >= bottom; }
   friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
+
+// Replaces two boxes that share rows by their bounding box when it has at
+// most `slack_px` pixels more than the two together. Every box costs a
+// repaint its own set-up and the display one request more, so a few pixels
+// more in fewer boxes is the cheaper picture. One sweep down the boxes; their
+// order is not kept.
+void MergeNearby(std::vector<PixelBox>& boxes, long long slack_px);
 
 class BandedUnion {
  public:

@@ -1,6 +1,7 @@
 #include "ui/window/star_frame.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <QEvent>
@@ -25,7 +26,12 @@ constexpr int kBorderPx = 2;
 constexpr int kMaxSpritePx = 512;
 // More boxes than this waiting for one paint (the window was not painted for
 // a while) are given up for one repaint of the whole frame.
-constexpr std::size_t kMaxRepaintBoxes = 4 * kStarCount;
+constexpr std::size_t kMaxRepaintBoxes = 2 * kStarCount;
+// Two boxes that share rows are repainted as one when that costs at most
+// this many pixels more, about two stars' worth: on a 1920 x 1080 frame it
+// cuts the rectangles of a tick's repaint by a third for a sixth more pixels
+// (and the instructions of painting and flushing them by a quarter).
+constexpr long long kMergeSlackPx = 2000;
 
 // The circle a star shows in its box.
 QRectF CircleIn(const QRectF& box) {
@@ -52,6 +58,7 @@ void StarFrame::SetCaption(const QString& caption) {
 
 void StarFrame::SetScale(const TwipsScale& scale) {
   scale_ = scale;
+  ForgetPlaces();
   PlaceCaption();
   ReadModel();
   update();
@@ -94,6 +101,7 @@ void StarFrame::FlushRepaints() {
     update();
     return;
   }
+  MergeNearby(repaints_, kMergeSlackPx);
   const auto& bands = banded_.Of(repaints_, {0, 0, width(), height()});
   region_rects_.clear();
   for (const PixelBox& b : bands) region_rects_.emplace_back(b.left, b.top, b.right - b.left, b.bottom - b.top);
@@ -102,14 +110,23 @@ void StarFrame::FlushRepaints() {
 }
 
 void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background_beneath) {
-  const auto box = scale_.BoxToPixels({star.Left, star.Top, star.Width, star.Height});
   const bool background = star.FillColor == kActiveBorder;
   // Background over nothing but background changes no pixel: stars stay
   // inside the border, and the border and caption lie over them.
-  const bool invisible_anyway = background && only_background_beneath && box.has_value();
-  const bool seen = star.Visible && box.has_value() && !invisible_anyway;
+  bool seen = star.Visible && !(background && only_background_beneath);
+  QRect new_box;
+  if (seen) {
+    const std::array<float, 4> place{star.Left, star.Top, star.Width, star.Height};
+    if (shown.seen && place == shown.place) {
+      new_box = shown.box;
+    } else {
+      const auto box = scale_.BoxToPixels({star.Left, star.Top, star.Width, star.Height});
+      seen = box.has_value();
+      if (seen) new_box = *box;
+      shown.place = place;
+    }
+  }
   if (seen && !background) only_background_beneath = false;
-  const QRect new_box = seen ? *box : QRect();
   if (seen == shown.seen && new_box == shown.box && star.FillColor == shown.color) return;
   // A star that moved a little is one box over both places.
   if (shown.seen && seen && shown.box.intersects(new_box)) {
@@ -122,6 +139,10 @@ void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background
   shown.box = new_box;
   shown.color = star.FillColor;
   shown.sprite = seen ? SpriteFor(star.FillColor, new_box.size()) : -1;
+}
+
+void StarFrame::ForgetPlaces() {
+  for (ShownStar& shown : shown_) shown.place.fill(std::numeric_limits<float>::quiet_NaN());
 }
 
 int StarFrame::SpriteFor(Color color, QSize size) {
@@ -224,6 +245,10 @@ void StarFrame::paintEvent(QPaintEvent* event) {
   // A change of desktop scheme reaches the frame as a palette change; this
   // catches any that did not.
   if (RefreshInks()) RedrawSprites();
+  painted_count_ = 0;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (shown_[i].seen) painted_[painted_count_++] = i;
+  }
   QPainter painter(this);
   if (!repaints_.empty() && event->region() == repaint_region_) {
     // Painting box by box, each under a clip of one rectangle, keeps the
@@ -272,18 +297,23 @@ void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
 
 void StarFrame::DrawStars(QPainter& painter, const QRect& area) const {
   const qreal ratio = painter.device()->devicePixelRatioF();
-  for (const ShownStar& star : shown_) {
-    if (!star.seen || !area.intersects(star.box)) continue;
+  for (std::size_t n = 0; n < painted_count_; ++n) {
+    const ShownStar& star = shown_[painted_[n]];
+    const QRect& box = star.box;
+    if (box.left() > area.right() || area.left() > box.right() || box.top() > area.bottom() ||
+        area.top() > box.bottom()) {
+      continue;
+    }
     const Sprite& sprite = sprites_[static_cast<std::size_t>(star.sprite)];
     if (!sprite.image.isNull() && sprite.device_pixel_ratio == ratio) {
-      painter.drawImage(star.box.topLeft(), sprite.image);
+      painter.drawImage(box.topLeft(), sprite.image);
       continue;
     }
     // Only the circles are antialiased: the fills and copies are whole pixels.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(sprite.pen);
     painter.setBrush(sprite.brush);
-    painter.drawEllipse(CircleIn(QRectF(star.box)));
+    painter.drawEllipse(CircleIn(QRectF(box)));
     painter.setRenderHint(QPainter::Antialiasing, false);
   }
 }

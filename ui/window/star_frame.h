@@ -84,6 +84,9 @@ class StarFrame : public QWidget {
     // Visible in the model and able to change the picture.
     bool seen = false;
     int sprite = -1;  // index into sprites_ while seen
+    // The twips the box was worked out from (Left, Top, Width, Height): a
+    // star that has not moved keeps its box without the arithmetic.
+    std::array<float, 4> place{};
   };
 
   // Pens and brushes of the desktop's colours, rebuilt only when they change.
@@ -112,7 +115,10 @@ class StarFrame : public QWidget {
   bool RefreshInks();
   void PlaceCaption();
   void DrawBorderAndCaption(QPainter& painter) const;
+  // Every seen star that reaches into `area`, back to front.
   void DrawStars(QPainter& painter, const QRect& area) const;
+  // Makes the next read work out every star's box afresh.
+  void ForgetPlaces();
   // Everything inside `area`: the background, the border and caption where
   // they cross it, and the stars over them.
   void DrawArea(QPainter& painter, const QRect& area) const;
@@ -139,6 +145,9 @@ class StarFrame : public QWidget {
   QRegion repaint_region_;
   BandedUnion banded_;
   std::vector<QRect> region_rects_;
+  // The seen stars, back to front, while a paint runs.
+  std::array<std::size_t, kStarCount> painted_{};
+  std::size_t painted_count_ = 0;
 };
 
 }  // namespace halvora

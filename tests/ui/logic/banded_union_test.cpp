@@ -52,6 +52,42 @@ INSTANTIATE_TEST_SUITE_P(
         UnionCase{"WhollyOutsideIsDropped", {{70, 0, 80, 5}, {0, -9, 5, -1}}, {}}),
     halvora::testing::CaseName());
 
+struct MergeCase {
+  const char* name;
+  std::vector<PixelBox> boxes;
+  long long slack_px;
+  std::vector<PixelBox> merged;  // sorted by top, then left
+};
+
+HALVORA_PRINT_CASE_BY_NAME(MergeCase)
+
+class MergeNearbyBoxes : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeNearbyBoxes, MergesOnlyWhatCostsNoMoreThanTheSlack) {
+  std::vector<PixelBox> boxes = GetParam().boxes;
+  MergeNearby(boxes, GetParam().slack_px);
+  std::sort(boxes.begin(), boxes.end(),
+            [](const PixelBox& a, const PixelBox& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+  EXPECT_EQ(boxes, GetParam().merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeNearbyBoxes,
+    ::testing::Values(
+        // Two 10 x 10 boxes overlapping by 5 x 10: the 15 x 10 bound has fewer pixels.
+        MergeCase{"OverlapMerges", {{0, 0, 10, 10}, {5, 0, 15, 10}}, 0, {{0, 0, 15, 10}}},
+        // Diagonal neighbours: the bound (15 x 15 = 225) costs 25 more than the two (200).
+        MergeCase{"DiagonalStaysApartWithoutSlack", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 0,
+                  {{0, 0, 10, 10}, {5, 5, 15, 15}}},
+        MergeCase{"DiagonalMergesWithEnoughSlack", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 25, {{0, 0, 15, 15}}},
+        MergeCase{"BoxesOnOtherRowsStayApart", {{0, 0, 10, 10}, {0, 10, 10, 20}}, 1000,
+                  {{0, 0, 10, 10}, {0, 10, 10, 20}}},
+        MergeCase{"FarApartStayApart", {{0, 0, 10, 10}, {500, 0, 510, 10}}, 1000,
+                  {{0, 0, 10, 10}, {500, 0, 510, 10}}},
+        // The grown box takes in a box it did not reach before.
+        MergeCase{"AChainMergesIntoOne", {{0, 0, 10, 10}, {20, 2, 30, 10}, {8, 0, 22, 10}}, 0, {{0, 0, 30, 10}}}),
+    halvora::testing::CaseName());
+
 // Random boxes against a bitmap: the bands cover exactly the boxes' pixels,
 // each once, and come in banded order with no band equal to the one above it
 // when they touch.
