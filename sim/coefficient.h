@@ -18,6 +18,13 @@ class Coefficient {
  public:
   Coefficient() = default;
 
+  // A number with no typed text, offered back as the number written out.
+  static Coefficient FromNumber(double number) {
+    Coefficient c;
+    c.number_ = number;
+    return c;
+  }
+
   static Coefficient FromText(std::string typed, double number) {
     Coefficient c;
     c.number_ = number;

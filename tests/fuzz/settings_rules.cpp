@@ -37,6 +37,10 @@ bool MeansTrue(const std::string& answer) { return std::tolower(static_cast<unsi
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
+// A quoted answer of 40 characters, each up to four bytes escaped as \xHH,
+// and the words around it.
+constexpr std::size_t kLongestRefusalLine = 4 * 4 * 40 + 80;
+
 class RuleWalker {
  public:
   RuleWalker(const std::vector<std::string>& answers, const SettingsState& start, const std::vector<ShownStep>& shown,
@@ -45,13 +49,16 @@ class RuleWalker {
 
   // One run of the sequence, from the first prompt.
   void Run() {
+    bool refused = false;
     for (int index = 0; index < kPromptCount;) {
       FUZZ_CHECK(prompts_ < shown_.size());
       const ShownStep& step = shown_[prompts_++];
       CheckPrompt(index, step);
+      CheckRefusalLine(step.request.refusal, refused);
       const std::string answer = NextAnswer(step);
       if (answer.empty()) return;
-      if (Accept(index, answer)) ++index;
+      refused = !Accept(index, answer);
+      if (!refused) ++index;
     }
   }
 
@@ -102,6 +109,14 @@ class RuleWalker {
         }
       }
     }
+  }
+
+  // A prompt says why only when it comes again after a refusal, in one short
+  // printable line.
+  static void CheckRefusalLine(const std::string& line, bool after_refusal) {
+    FUZZ_CHECK(line.empty() != after_refusal);
+    FUZZ_CHECK(line.size() <= kLongestRefusalLine);
+    for (const char c : line) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
   }
 
   // Applies a non-empty answer; false when it is refused. Whole numbers

@@ -6,9 +6,10 @@
 // Texts are UTF-8.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "ui/logic/number_format.h"
 
 namespace halvora {
 
@@ -18,22 +19,20 @@ struct PromptRequest {
   std::string default_answer;
   double left_twips;  // the prompt's top-left corner on the screen
   double top_twips;
+  // Why the answer just given was refused, one short line to show with the
+  // prompt when it comes again; empty on a prompt's first showing.
+  std::string refusal;
 };
 
-class SettingsHost {
+// Numbers (NumberFormat) are read and written in the user's locale.
+class SettingsHost : public NumberFormat {
  public:
-  virtual ~SettingsHost() = default;
 
   // Shows a modal prompt and blocks until it is answered: the typed text for
   // OK, the empty text for Cancel. The tick timer keeps running meanwhile.
   virtual std::string Prompt(const PromptRequest& request) = 0;
   // Today's date in the system's short format, read afresh on every call.
   virtual std::string TodayShortDate() = 0;
-  // The text as a finite number in the user's locale, blanks around it
-  // allowed; nothing when it is not one.
-  virtual std::optional<double> ReadNumber(std::string_view text) = 0;
-  // The number in the user's locale, written so that ReadNumber reads it back.
-  virtual std::string WriteNumber(double value) = 0;
 
   virtual int TickInterval() = 0;  // milliseconds
   virtual void SetTickInterval(int milliseconds) = 0;

@@ -1,9 +1,9 @@
 #include "ui/logic/settings_sequence.h"
 
 #include <array>
-#include <charconv>
+#include <utility>
 
-#include "ui/logic/number_conversion.h"
+#include "ui/logic/refusal_reason.h"
 
 namespace halvora {
 namespace {
@@ -50,36 +50,35 @@ void SettingsSequence::Run() {
   }
 }
 
-std::string SettingsSequence::Ask(std::string_view text, const std::string& default_answer) {
+std::string SettingsSequence::Ask(std::string_view text, const std::string& default_answer, std::string refusal) {
   // Title and position are read afresh for every prompt: the date may have
   // changed while a prompt stood open, and a full-screen toggle changes H and W.
-  PromptRequest request{std::string(text), host_.TodayShortDate(), default_answer,
-                        kPromptLeftShareOfW * field_.W(), kPromptTopShareOfH * field_.H()};
+  PromptRequest request{std::string(text),
+                        host_.TodayShortDate(),
+                        default_answer,
+                        kPromptLeftShareOfW * field_.W(),
+                        kPromptTopShareOfH * field_.H(),
+                        std::move(refusal)};
   return host_.Prompt(request);
 }
 
-template <typename Read>
-auto SettingsSequence::AskUntilUsable(std::string_view text, const std::string& default_answer, Read read)
-    -> std::optional<std::pair<std::string, typename decltype(read(std::string{}))::value_type>> {
+std::optional<std::pair<std::string, double>> SettingsSequence::AskNumber(std::string_view text,
+                                                                          const std::string& default_answer,
+                                                                          const NumberRule& rule) {
+  std::string refusal;
   for (;;) {
-    std::string answer = Ask(text, default_answer);
+    std::string answer = Ask(text, default_answer, std::move(refusal));
     if (answer.empty()) return std::nullopt;
-    if (auto value = read(answer)) return std::pair{std::move(answer), *value};
+    const Verdict verdict = Judge(rule, host_.ReadNumber(answer));
+    if (verdict.value) return std::pair{std::move(answer), *verdict.value};
+    refusal = PromptRefusal(rule, verdict.refusal, answer, host_);
   }
 }
 
 bool SettingsSequence::AskInterval() {
-  const auto accepted = AskUntilUsable(kIntervalPrompt, std::to_string(host_.TickInterval()),
-                                       [this](const std::string& answer) -> std::optional<std::int32_t> {
-                                         const auto number = host_.ReadNumber(answer);
-                                         // The bounds apply to the number as typed, before rounding.
-                                         if (!number || *number < kMinTickIntervalMs || *number > kMaxTickIntervalMs) {
-                                           return std::nullopt;
-                                         }
-                                         return RoundToInt32(*number);
-                                       });
+  const auto accepted = AskNumber(kIntervalPrompt, host_.WriteNumber(host_.TickInterval()), kIntervalRule);
   if (!accepted) return false;
-  host_.SetTickInterval(accepted->second);
+  host_.SetTickInterval(static_cast<int>(accepted->second));
   // The label shows the answer as typed, not the rounded interval.
   host_.SetIntervalLabel(IntervalLabelText(accepted->first));
   return true;
@@ -94,23 +93,17 @@ bool SettingsSequence::AskFlag(std::string_view question, bool& flag) {
 
 bool SettingsSequence::AskDecayFactor() {
   std::int16_t& decay = field_.Params().L1_DecayFactor;
-  const auto accepted = AskUntilUsable(kDecayFactorPrompt, host_.WriteNumber(decay), [this](const std::string& answer) {
-    const auto number = host_.ReadNumber(answer);
-    return number ? RoundToInt16(*number) : std::nullopt;
-  });
+  const auto accepted = AskNumber(kDecayFactorPrompt, host_.WriteNumber(decay), kDecayFactorRule);
   if (!accepted) return false;
-  decay = accepted->second;
+  decay = static_cast<std::int16_t>(accepted->second);
   return true;
 }
 
 bool SettingsSequence::AskMagnification() {
   float& mag0 = field_.Params().Mag0;
-  const auto accepted = AskUntilUsable(kMagnificationPrompt, WriteSingle(mag0), [this](const std::string& answer) {
-    const auto number = host_.ReadNumber(answer);
-    return number ? ToSingleChecked(*number) : std::nullopt;
-  });
+  const auto accepted = AskNumber(kMagnificationPrompt, WriteSingle(host_, mag0), kMagnificationRule);
   if (!accepted) return false;
-  mag0 = accepted->second;
+  mag0 = static_cast<float>(accepted->second);
   return true;
 }
 
@@ -125,25 +118,11 @@ bool SettingsSequence::AskCoefficient(Group g) {
   Coefficient& coefficient = field_.GroupOf(g).coefficient;
   const std::string default_answer =
       coefficient.Typed() ? *coefficient.Typed() : host_.WriteNumber(coefficient.Number());
-  const auto accepted = AskUntilUsable(kCoefficientPrompts[static_cast<std::size_t>(GroupIndex(g))], default_answer,
-                                       [this](const std::string& answer) { return host_.ReadNumber(answer); });
+  const auto accepted =
+      AskNumber(kCoefficientPrompts[static_cast<std::size_t>(GroupIndex(g))], default_answer, kCoefficientRule);
   if (!accepted) return false;
   coefficient = Coefficient::FromText(accepted->first, accepted->second);
   return true;
-}
-
-std::string SettingsSequence::WriteSingle(float value) {
-  // The shortest decimal that reads back as this single (0.1, not the
-  // double 0.100000001490116...), unless the locale's reading would not
-  // round-trip it; then the exact value.
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  double shortest = 0.0;
-  std::from_chars(digits.data(), end, shortest);
-  std::string text = host_.WriteNumber(shortest);
-  const auto read_back = host_.ReadNumber(text);
-  if (read_back && static_cast<float>(*read_back) == value) return text;
-  return host_.WriteNumber(value);
 }
 
 }  // namespace halvora

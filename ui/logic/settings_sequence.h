@@ -5,9 +5,9 @@
 // Each prompt offers the current value as its default; an accepted answer
 // takes effect at once, before the next prompt opens; an empty answer
 // (Cancel) ends the sequence quietly, leaving every earlier answer in force.
-// An answer that cannot be used for what it sets (not a number, or out of
-// the value's range) is refused without a message and the same prompt comes
-// again with the unchanged current value as its default.
+// An answer that its setting's acceptance rule (setting_rules.h) refuses is
+// not used: the same prompt comes again, its text and its default (the
+// unchanged current value) as before, with one short line that says why.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "sim/star_field.h"
+#include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_host.h"
-#include "ui/logic/tick_schedule.h"  // the interval's bounds
 
 namespace halvora {
 
@@ -53,13 +53,11 @@ class SettingsSequence {
   bool AskHideLevel0();
   bool AskCoefficient(Group g);
 
-  // Shows the prompt until the answer is empty (nothing) or `read` accepts it.
-  template <typename Read>
-  auto AskUntilUsable(std::string_view text, const std::string& default_answer, Read read)
-      -> std::optional<std::pair<std::string, typename decltype(read(std::string{}))::value_type>>;
-  std::string Ask(std::string_view text, const std::string& default_answer);
-
-  std::string WriteSingle(float value);
+  // Shows the prompt until the answer is empty (nothing) or `rule` accepts
+  // it: the answer as typed and the value the rule made of it.
+  std::optional<std::pair<std::string, double>> AskNumber(std::string_view text, const std::string& default_answer,
+                                                          const NumberRule& rule);
+  std::string Ask(std::string_view text, const std::string& default_answer, std::string refusal = {});
 
   StarField& field_;
   SettingsHost& host_;

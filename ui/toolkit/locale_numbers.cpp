@@ -3,12 +3,35 @@
 #include <cmath>
 
 namespace halvora {
+namespace {
 
-std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale) {
+// Qt's reader does not take every form its writer produces: signs wrapped in
+// a bidirectional mark (Arabic, Persian, Hebrew: "؜-٥") and exponents spelt
+// out ("اس", "×۱۰^", "×10^"). Those read as the plain sign and "E", which the
+// locale's reader takes with its own digits.
+QString AsTheReaderTakesIt(QString text, const QLocale& locale) {
+  QString exponent = locale.exponential();
+  for (const QChar mark : {QChar(0x061C), QChar(0x200E), QChar(0x200F)}) {
+    text.remove(mark);
+    exponent.remove(mark);
+  }
+  if (exponent.size() > 1) text.replace(exponent, QStringLiteral("E"));
+  return text;
+}
+
+std::optional<double> Read(const QString& text, const QLocale& locale) {
   bool ok = false;
-  const double value = locale.toDouble(text.trimmed(), &ok);
+  const double value = locale.toDouble(text, &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale) {
+  const QString trimmed = text.trimmed();
+  if (const auto value = Read(trimmed, locale)) return value;
+  return Read(AsTheReaderTakesIt(trimmed, locale), locale);
 }
 
 QString WriteLocaleNumber(double value, const QLocale& locale) {

@@ -1,13 +1,15 @@
 // Numbers the user types and numbers the window writes, in a given locale.
 //
-// The caller passes the locale (the program passes QLocale::system(); tests
-// pin one). A text is a number when, blanks around it aside, the locale reads
-// it as a finite double: "nan", "inf" and values beyond the double range are
+// The caller passes the locale (the program passes the default QLocale(),
+// which is the system's unless a test pins another). A text is a number when,
+// blanks around it aside, the locale reads it as a finite double: "nan", "inf" and values beyond the double range are
 // not numbers, though the locale itself would accept the first two. A whole
 // number or a single is read as a double here and then converted by the plain
 // rules of ui/logic/number_conversion.h, so "2.5" is the integer 2 rather than
 // a refusal. What WriteLocaleNumber writes, ReadLocaleNumber reads back as the
-// same double.
+// same double, in every locale: the reader also takes the signs wrapped in
+// bidirectional marks and the spelt-out exponents that some locales write
+// but Qt's own reader refuses.
 #pragma once
 
 #include <optional>

@@ -1,12 +1,32 @@
 #include "ui/toolkit/text_prompt.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "ui/toolkit/prompt_accessibility.h"
 #include "ui/toolkit/window_hints.h"
 
 namespace halvora {
+namespace {
+
+void AddRefusalLine(QInputDialog& dialog, const QString& reason) {
+  // The dialog builds its layout (label, input line, buttons) only when asked
+  // for its size; the reason goes in right under the input line.
+  dialog.minimumSizeHint();
+  auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+  auto* input = dialog.findChild<QLineEdit*>();
+  auto* line = new QLabel(reason, &dialog);
+  line->setObjectName(QStringLiteral("lblRefusal"));
+  // It quotes what the user typed: never read it as markup.
+  line->setTextFormat(Qt::PlainText);
+  layout->insertWidget(layout->indexOf(input) + 1, line);
+  input->setAccessibleDescription(reason);
+}
+
+}  // namespace
 
 QString WithLineFeeds(const QString& text) {
   QString result = text;
@@ -22,6 +42,7 @@ QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsSca
   dialog.setWindowTitle(request.title);
   dialog.setLabelText(WithLineFeeds(request.prompt));
   dialog.setTextValue(request.default_answer);
+  if (!request.refusal.isEmpty()) AddRefusalLine(dialog, request.refusal);
   // Where the compositor places windows, it puts the prompt over its owner.
   if (WindowsPlaceThemselves()) dialog.move(scale.ToPixels(request.left, request.top));
   if (dialog.exec() != QDialog::Accepted) return {};

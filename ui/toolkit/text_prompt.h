@@ -9,6 +9,11 @@
 // shows as a line break like any other. The prompt stands at the place asked
 // for where windows place themselves; on Wayland the compositor puts it over
 // its owner.
+//
+// A prompt that comes again after a refused answer carries the reason: one
+// line of plain text under the input line (named "lblRefusal"), also given
+// to the input line as its accessible description so that a screen reader
+// says it. Without a reason the prompt has no such line at all.
 #pragma once
 
 #include <QString>
@@ -25,6 +30,7 @@ struct TextPrompt {
   QString default_answer;
   double left = 0.0;  // of the prompt's top-left corner, in twips from the screen's
   double top = 0.0;
+  QString refusal;  // why the last answer was refused; empty on a first showing
 };
 
 QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsScale& scale);

@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
+#include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
@@ -19,6 +20,7 @@
 #include "ui/toolkit/blocked_controls.h"
 #include "ui/toolkit/caption_font.h"
 #include "ui/toolkit/embedded_window.h"
+#include "ui/toolkit/locale_numbers.h"
 #include "ui/toolkit/name_change_relay.h"
 #include "ui/toolkit/pointer_hider.h"
 #include "ui/toolkit/program_end.h"
@@ -51,6 +53,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
+    : frmHalvora(StartingValues{}, std::move(screen), parent) {}
+
+frmHalvora::frmHalvora(const StartingValues& start, ScreenSource screen, QWidget* parent)
     : QWidget(parent),
       screen_source_(std::move(screen)),
       screen_(screen_source_()),
@@ -64,15 +69,15 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
   KeepFocusWhenOrphaned(*this);
   CreateControls();
   ConnectKeyboard();
-  settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale::system());
+  settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale());
   settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
-  Form_Load();
+  Form_Load(start);
   connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
   RestWhileUnseen();
   tmr0_.Start();
 }
 
-frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host)
+frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start)
     : screen_source_(std::move(screen)),
       screen_(screen_source_()),
       twips_(screen_.scale),
@@ -81,7 +86,7 @@ frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host)
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   EmbedInto(*this, host);
   CreateControls();
-  Form_Load();
+  Form_Load(start);
   ShowFieldOnly();
   RestWhileUnseen();
   tmr0_.Start();
@@ -151,12 +156,18 @@ void frmHalvora::ConnectKeyboard() {
   connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
 }
 
-void frmHalvora::Form_Load() {
+void frmHalvora::Form_Load(const StartingValues& start) {
   field_.ResetToDefaults();
+  ApplyStartingParameters(start, field_);
   field_.ApplyLevel0Color();
+  // A given interval runs rounded, and the label shows it as given.
+  const Verdict interval = Judge(kIntervalRule, start.interval_ms);
+  if (interval.value) tmr0_.SetInterval(static_cast<int>(*interval.value));
+  const double shown_interval = interval.value ? *start.interval_ms : tmr0_.Interval();
 
   PlaceControls(StartLayout(screen_.size));
-  lblInterval_->setText(QString::fromStdString(IntervalLabelText(std::to_string(tmr0_.Interval()))));
+  lblInterval_->setText(
+      QString::fromStdString(IntervalLabelText(WriteLocaleNumber(shown_interval, QLocale()).toStdString())));
 
   StoreFieldExtent();
   field_.ResetStars();
@@ -180,7 +191,8 @@ void frmHalvora::PlaceControls(const WindowLayout& layout) {
 // One font for the controls, in which every caption a control can show, in
 // either layout, fits the control's size from the layout.
 void frmHalvora::FitCaptionFont() {
-  const QString widest_interval = QString::fromStdString(IntervalLabelText(std::to_string(kMaxTickIntervalMs)));
+  const QString widest_interval = QString::fromStdString(
+      IntervalLabelText(WriteLocaleNumber(kMaxTickIntervalMs, QLocale()).toStdString()));
   const std::array<ControlCaption, 5> captions = {{
       {cmdSet_Refresh_, QString::fromLatin1(kRefreshCaption)},
       {cmdExit_, QString::fromLatin1(kExitCaption)},

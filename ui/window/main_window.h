@@ -3,12 +3,13 @@
 //
 // It owns the one StarField and the one random source for the life of the
 // program. Construction is the start-up (Form_Load): parameters to their
-// defaults, level-0 colours, the whole-screen layout worked out in twips from
-// the screen size, the field extent from the frame, every star hidden, and
-// tmr0 running at 100 ms. Each expiry of tmr0 runs one tick; the last tick of
-// each wake-up (every tick, unless the interval is shorter than a display
-// frame) puts its diagnostic text into the hidden lblCount and tells the frame
-// to catch up. While nobody can see the window, the frame rests.
+// defaults, then to the starting values the command line gave, level-0
+// colours, the whole-screen layout worked out in twips from the screen size, the field extent from the frame, every star hidden, and
+// tmr0 running at 100 ms (or the interval given). Each expiry of tmr0 runs one
+// tick; the last tick of each wake-up (every tick, unless the interval is
+// shorter than a display frame) puts its diagnostic text into the hidden
+// lblCount and tells the frame to catch up. While nobody can see the window,
+// the frame rests.
 //
 // Keyboard: focus starts on Refresh; Tab goes Refresh, Exit, Full Screen;
 // Enter or Space clicks the focused button; Alt+R, Alt+X and Alt+U click
@@ -27,6 +28,8 @@
 //
 // Refresh runs the settings sequence on real modal prompts in the user's
 // locale (SettingsDialogHost, which sees only the window's SettingsParts()).
+// Numbers the window writes itself, the interval label's among them, are in
+// that locale's digits too.
 #pragma once
 
 #include <functional>
@@ -38,6 +41,7 @@
 
 #include "sim/pcg32_random_source.h"
 #include "sim/star_field.h"
+#include "ui/logic/starting_values.h"
 #include "ui/logic/twips.h"
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/clock_timer.h"
@@ -63,9 +67,12 @@ class frmHalvora : public QWidget {
   using ScreenSource = std::function<ScreenMetrics()>;
 
   explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
+  // Starts with the given values in place of the defaults.
+  explicit frmHalvora(const StartingValues& start, ScreenSource screen = ReadPrimaryScreen,
+                      QWidget* parent = nullptr);
   // Screensaver mode: the field alone, shown inside `host` (see
   // ShowFieldOnly), for a screen the size of the host.
-  frmHalvora(ScreenSource screen, const ForeignWindow& host);
+  frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start = {});
   ~frmHalvora() override;
 
   // The star frame alone in the full-screen layout, for the screen as the
@@ -116,7 +123,7 @@ class frmHalvora : public QWidget {
  private:
   void CreateControls();
   void ConnectKeyboard();
-  void Form_Load();
+  void Form_Load(const StartingValues& start);
   void PlaceControls(const WindowLayout& layout);
   bool InFullScreenLayout() const;
   void FitCaptionFont();

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "ui/toolkit/clock_timer.h"
-#include "ui/toolkit/locale_numbers.h"
 #include "ui/toolkit/short_date.h"
 #include "ui/toolkit/text_prompt.h"
 #include "ui/window/star_frame.h"
@@ -22,17 +21,17 @@ std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 std::string SettingsDialogHost::Prompt(const PromptRequest& request) {
   const TextPrompt prompt{FromUtf8(request.text), FromUtf8(request.title), FromUtf8(request.default_answer),
-                          request.left_twips, request.top_twips};
+                          request.left_twips,      request.top_twips,        FromUtf8(request.refusal)};
   return ToUtf8(ShowTextPrompt(&window_.owner, prompt, window_.twips));
 }
 
 std::string SettingsDialogHost::TodayShortDate() { return ToUtf8(halvora::TodayShortDate()); }
 
-std::optional<double> SettingsDialogHost::ReadNumber(std::string_view text) {
-  return ReadLocaleNumber(FromUtf8(text), locale_);
-}
+std::optional<double> SettingsDialogHost::ReadNumber(std::string_view text) { return numbers_.ReadNumber(text); }
 
-std::string SettingsDialogHost::WriteNumber(double value) { return ToUtf8(WriteLocaleNumber(value, locale_)); }
+std::string SettingsDialogHost::WriteNumber(double value) { return numbers_.WriteNumber(value); }
+
+std::string SettingsDialogHost::DecimalPoint() { return numbers_.DecimalPoint(); }
 
 int SettingsDialogHost::TickInterval() { return window_.timer.Interval(); }
 

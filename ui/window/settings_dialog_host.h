@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "ui/logic/settings_host.h"
+#include "ui/toolkit/locale_number_format.h"
 
 class QLabel;
 class QWidget;
@@ -30,14 +31,15 @@ struct SettingsWindowParts {
 
 class SettingsDialogHost final : public SettingsHost {
  public:
-  // The program passes QLocale::system(); tests pin a locale.
+  // The window passes the default QLocale(); tests may pin another.
   SettingsDialogHost(const SettingsWindowParts& window, QLocale locale)
-      : window_(window), locale_(std::move(locale)) {}
+      : window_(window), numbers_(std::move(locale)) {}
 
   std::string Prompt(const PromptRequest& request) override;
   std::string TodayShortDate() override;
   std::optional<double> ReadNumber(std::string_view text) override;
   std::string WriteNumber(double value) override;
+  std::string DecimalPoint() override;
   int TickInterval() override;
   void SetTickInterval(int milliseconds) override;
   void SetIntervalLabel(std::string_view text) override;
@@ -45,7 +47,7 @@ class SettingsDialogHost final : public SettingsHost {
 
  private:
   SettingsWindowParts window_;
-  QLocale locale_;
+  LocaleNumberFormat numbers_;
 };
 
 }  // namespace halvora

@@ -55,6 +55,8 @@ class ScriptedSettingsHost : public SettingsHost {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
   }
 
+  std::string DecimalPoint() override { return "."; }
+
   int TickInterval() override { return interval; }
   void SetTickInterval(int milliseconds) override { interval = milliseconds; }
   void SetIntervalLabel(std::string_view text) override { label = text; }

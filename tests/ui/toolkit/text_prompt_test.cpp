@@ -81,6 +81,55 @@ TEST(TextPrompt, LoneCarriageReturnsSeparateLines) {
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Start L1 @ L0CM?\n     True")));
 }
 
+// What a prompt showed of a refusal: the line's text and place, and whether
+// the input line carries it for a screen reader.
+struct RefusalSeen {
+  bool present = false;
+  QString text;
+  QString prompt;
+  bool below_input = false;
+  bool plain_text = false;
+  QString input_description;
+};
+
+RefusalSeen ShowWithRefusal(const QString& refusal) {
+  QWidget owner;
+  TextPrompt request = Request();
+  request.refusal = refusal;
+  RefusalSeen seen;
+  AnswerNextPrompt([&](QInputDialog& dialog) {
+    const auto* input = dialog.findChild<QLineEdit*>();
+    seen.prompt = dialog.labelText();
+    seen.input_description = input->accessibleDescription();
+    if (const auto* line = dialog.findChild<QLabel*>(QStringLiteral("lblRefusal"))) {
+      seen.present = line->isVisible();
+      seen.text = line->text();
+      seen.below_input = line->geometry().top() >= input->geometry().bottom();
+      seen.plain_text = line->textFormat() == Qt::PlainText;
+    }
+    dialog.reject();
+  });
+  ShowTextPrompt(&owner, request, TwipsScale(96));
+  return seen;
+}
+
+TEST(TextPrompt, ARefusalIsOnePlainLineUnderTheInputLine) {
+  const QString reason = QStringLiteral("'<b>0.5</b>' is not a number here; use a comma for decimals");
+  const RefusalSeen seen = ShowWithRefusal(reason);
+  EXPECT_TRUE(seen.present);
+  EXPECT_EQ(seen.text, reason);
+  EXPECT_TRUE(seen.below_input);
+  EXPECT_TRUE(seen.plain_text) << "it quotes what the user typed";
+  EXPECT_EQ(seen.input_description, reason) << "a screen reader says it with the input line";
+  EXPECT_EQ(seen.prompt, QStringLiteral("DecayFactor")) << "the prompt's own text stays";
+}
+
+TEST(TextPrompt, WithoutARefusalThereIsNoSuchLine) {
+  const RefusalSeen seen = ShowWithRefusal(QString());
+  EXPECT_FALSE(seen.present);
+  EXPECT_EQ(seen.input_description, QString());
+}
+
 TEST(WithLineFeeds, MakesEverySeparatorOneLineFeed) {
   EXPECT_EQ(WithLineFeeds(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
   EXPECT_EQ(WithLineFeeds(QStringLiteral("a\r\rb")), QStringLiteral("a\n\nb"));
