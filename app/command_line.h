@@ -1,0 +1,50 @@
+// The program's command line, parsed before any window or display exists.
+//
+// Options set the starting values (ranges and rounding from the settings'
+// acceptance rules, numbers read in the C locale), and --root, --window-id
+// and the XSCREENSAVER_WINDOW environment variable pick screensaver mode.
+// Single-dash words are long options too (-root, -window-id, as screensaver
+// daemons write them), and Qt's own options (-platform, -display, -style and
+// the like) pass through to the application untouched.
+//
+// Parsing never prints and never exits: it says what to do, and main() does
+// it. Texts are UTF-8 and every quoted value is made safe to print.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/logic/screensaver_target.h"
+#include "ui/logic/starting_values.h"
+
+namespace halvora {
+
+// Exit statuses.
+inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitRefused = 2;
+
+struct CommandLine {
+  enum class Outcome {
+    kRun,      // start with `start`, in screensaver mode when `screensaver` names a target
+    kHelp,     // print `output` on stdout, exit 0
+    kVersion,  // print `output` on stdout, exit 0
+    kRefused,  // print `output`, one line, on stderr, exit kExitRefused
+  };
+  Outcome outcome = Outcome::kRun;
+  std::string output;  // ends in a line feed
+  StartingValues start;
+  ScreensaverTarget screensaver;
+};
+
+// `arguments` are the program's arguments after its own name;
+// `xscreensaver_window` is that variable's value, nothing when it is unset.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::optional<std::string>& xscreensaver_window);
+
+// What --help prints: every option with its range and default.
+std::string HelpText();
+// What --version prints.
+std::string VersionText();
+
+}  // namespace halvora

@@ -1,0 +1,95 @@
+#include "app/display_opening.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include "app/command_line.h"
+#include "ui/logic/refusal_reason.h"
+
+namespace halvora {
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray file;
+  int line;
+  QByteArray function;
+  QByteArray category;
+  QString text;
+};
+
+std::vector<HeldMessage>& Held() {
+  static std::vector<HeldMessage> held;
+  return held;
+}
+
+std::string& LineIfNoDisplay() {
+  static std::string line;
+  return line;
+}
+
+void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // Qt would abort after this returns; nothing of the half-made
+    // application needs tearing down.
+    const std::string& line = LineIfNoDisplay();
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kExitNoDisplay);
+  }
+  Held().push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+// The value of Qt's own option `name` (-name VALUE or --name VALUE) when
+// given, else the environment variable's; nullptr for neither.
+const char* AskedFor(int argc, char** argv, std::string_view name, const char* variable) {
+  const char* value = std::getenv(variable);
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string_view argument(argv[i]);
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    if (argument.starts_with("-") && argument.substr(1) == name) value = argv[i + 1];
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string NoDisplayLine(const std::string& platform, const char* x_display, const char* wayland_display) {
+  std::string line = "halvora: cannot open a display";
+  const auto set = [](const char* variable) { return variable != nullptr && *variable != '\0'; };
+  if (platform.starts_with("wayland")) {
+    line += set(wayland_display) ? ": no Wayland compositor at " + QuotedText(wayland_display)
+                                 : ": no Wayland compositor (WAYLAND_DISPLAY is not set)";
+  } else if (!platform.empty() && !platform.starts_with("xcb")) {
+    line += " with the platform " + QuotedText(platform);
+  } else if (!set(x_display)) {
+    line += ": DISPLAY is not set";
+  } else {
+    line += ": no X server answers at " + QuotedText(x_display);
+  }
+  return line + "\n";
+}
+
+std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv) {
+  const char* platform = AskedFor(argc, argv, "platform", "QT_QPA_PLATFORM");
+  LineIfNoDisplay() = NoDisplayLine(platform != nullptr ? platform : "", AskedFor(argc, argv, "display", "DISPLAY"),
+                                    std::getenv("WAYLAND_DISPLAY"));
+  const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const HeldMessage& held : Held()) {
+    const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
+                                     held.category.constData());
+    previous(held.type, context, held.text);
+  }
+  Held().clear();
+  return application;
+}
+
+}  // namespace halvora

@@ -1,0 +1,27 @@
+// Opens the desktop's display by making the QApplication, and turns a
+// display that cannot be opened into one line on stderr and exit status 1.
+//
+// Qt reports a platform that cannot start (no X server at DISPLAY, no
+// Wayland compositor, no such platform plugin) with a fatal message, which
+// would abort the process and dump core. While the application is being made
+// its messages are held back: a fatal one ends the process at once with the
+// one line, and the others are passed on as usual once the display is open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+
+namespace halvora {
+
+// `argc` and `argv` as main() got them; QApplication keeps a reference to
+// `argc`, so it must outlive the application.
+std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv);
+
+// The line that says no display could be opened, from the platform asked for
+// (the -platform argument or QT_QPA_PLATFORM; empty for the default) and the
+// display variables (nullptr when unset). Ends in a line feed.
+std::string NoDisplayLine(const std::string& platform, const char* x_display, const char* wayland_display);
+
+}  // namespace halvora

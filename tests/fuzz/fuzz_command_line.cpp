@@ -1,0 +1,128 @@
+// Fuzzes the command-line parser: the bytes, split at each zero byte, are
+// the arguments after the program's name; when the input begins with byte
+// 0x01, the first piece after it is the XSCREENSAVER_WINDOW variable.
+//
+// Checked: every outcome is whole (help and version print their texts, a
+// refusal is one printable line beginning with the program's name, a run
+// prints nothing); every starting value lies inside its setting's rule; a
+// window target names a window; the same arguments parse the same way; and
+// the starting values written back as options, in the C locale, parse to the
+// very same values.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "ui/logic/setting_rules.h"
+#include "ui/toolkit/locale_number_format.h"
+
+namespace halvora::fuzzing {
+namespace {
+
+struct Input {
+  std::vector<std::string> arguments;
+  std::optional<std::string> environment;
+};
+
+Input Split(const std::uint8_t* bytes, std::size_t size) {
+  Input input;
+  std::size_t i = 0;
+  const bool has_environment = size > 0 && bytes[0] == 0x01;
+  if (has_environment) i = 1;
+  std::vector<std::string> pieces(1);
+  for (; i < size; ++i) {
+    if (bytes[i] == 0) {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += static_cast<char>(bytes[i]);
+    }
+  }
+  if (has_environment) {
+    input.environment = pieces.front();
+    pieces.erase(pieces.begin());
+  }
+  if (size == 0) pieces.clear();
+  input.arguments = std::move(pieces);
+  return input;
+}
+
+void CheckRefusalLine(const std::string& output) {
+  FUZZ_CHECK(output.starts_with("halvora: "));
+  FUZZ_CHECK(output.size() >= 2 && output.back() == '\n');
+  for (std::size_t i = 0; i + 1 < output.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(output[i]);
+    FUZZ_CHECK(byte >= 0x20 && byte != 0x7F);
+  }
+}
+
+bool Accepts(const NumberRule& rule, double given) { return Judge(rule, given).value.has_value(); }
+
+void CheckStartingValues(const StartingValues& start) {
+  if (start.interval_ms) FUZZ_CHECK(Accepts(kIntervalRule, *start.interval_ms));
+  if (start.magnification) FUZZ_CHECK(std::isfinite(*start.magnification));
+  for (const auto& coefficient : start.coefficients) {
+    if (coefficient) FUZZ_CHECK(std::isfinite(*coefficient));
+  }
+}
+
+// The starting values and the target as options of their own.
+std::vector<std::string> WrittenBack(const CommandLine& command) {
+  LocaleNumberFormat numbers = CommandLineNumbers();
+  std::vector<std::string> arguments;
+  const StartingValues& start = command.start;
+  const auto number = [&](const char* option, const std::optional<double>& value) {
+    if (value) arguments.insert(arguments.end(), {option, numbers.WriteNumber(*value)});
+  };
+  const auto flag = [&](const std::string& option, const std::optional<bool>& value) {
+    if (value) arguments.push_back((*value ? "--" : "--no-") + option);
+  };
+  number("--interval", start.interval_ms);
+  if (start.decay_factor) number("--decay-factor", static_cast<double>(*start.decay_factor));
+  if (start.magnification) number("--magnification", static_cast<double>(*start.magnification));
+  const char* coefficient_options[] = {"--coefficient-a", "--coefficient-b", "--coefficient-c", "--coefficient-d",
+                                       "--coefficient-e"};
+  for (std::size_t g = 0; g < start.coefficients.size(); ++g) number(coefficient_options[g], start.coefficients[g]);
+  flag("start-at-centre", start.start_at_centre);
+  flag("dynamics", start.dynamics);
+  flag("hide-transients", start.hide_transients);
+  if (command.screensaver.kind == ScreensaverTarget::Kind::kRoot) arguments.push_back("--root");
+  if (command.screensaver.kind == ScreensaverTarget::Kind::kWindow) {
+    arguments.insert(arguments.end(), {"--window-id", std::to_string(command.screensaver.window)});
+  }
+  return arguments;
+}
+
+}  // namespace
+}  // namespace halvora::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  using namespace halvora;
+  using namespace halvora::fuzzing;
+  const Input input = Split(bytes, size);
+  const CommandLine command = ParseCommandLine(input.arguments, input.environment);
+
+  const CommandLine again = ParseCommandLine(input.arguments, input.environment);
+  FUZZ_CHECK(again.outcome == command.outcome && again.output == command.output && again.start == command.start &&
+             again.screensaver == command.screensaver);
+
+  switch (command.outcome) {
+    case CommandLine::Outcome::kHelp: FUZZ_CHECK(command.output == HelpText()); return 0;
+    case CommandLine::Outcome::kVersion: FUZZ_CHECK(command.output == VersionText()); return 0;
+    case CommandLine::Outcome::kRefused: CheckRefusalLine(command.output); return 0;
+    case CommandLine::Outcome::kRun: break;
+  }
+  FUZZ_CHECK(command.output.empty());
+  CheckStartingValues(command.start);
+  if (command.screensaver.kind == ScreensaverTarget::Kind::kWindow) FUZZ_CHECK(command.screensaver.window != 0);
+
+  const CommandLine rewritten = ParseCommandLine(WrittenBack(command), std::nullopt);
+  FUZZ_CHECK(rewritten.outcome == CommandLine::Outcome::kRun);
+  FUZZ_CHECK(rewritten.start == command.start);
+  FUZZ_CHECK(rewritten.screensaver.kind == command.screensaver.kind);
+  FUZZ_CHECK(rewritten.screensaver.window == command.screensaver.window);
+  return 0;
+}
