@@ -2,14 +2,13 @@
 // each prompt showed and what the field held at that moment.
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sim/star_field.h"
+#include "tests/ui/logic/decimal_mark_format.h"
 #include "ui/logic/settings_host.h"
 
 namespace halvora::testing {
@@ -39,23 +38,9 @@ class ScriptedSettingsHost : public SettingsHost {
   std::string TodayShortDate() override { return dates.empty() ? "13/12/2026" : dates[date_reads++ % dates.size()]; }
 
   // Reads like an English locale: '.' as the decimal point, blanks around allowed.
-  std::optional<double> ReadNumber(std::string_view text) override {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, last - first + 1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-  }
-
-  std::string WriteNumber(double value) override {
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-  }
-
-  std::string DecimalPoint() override { return "."; }
+  std::optional<double> ReadNumber(std::string_view text) override { return numbers_.ReadNumber(text); }
+  std::string WriteNumber(double value) override { return numbers_.WriteNumber(value); }
+  std::string DecimalPoint() override { return numbers_.DecimalPoint(); }
 
   int TickInterval() override { return interval; }
   void SetTickInterval(int milliseconds) override { interval = milliseconds; }
@@ -71,6 +56,7 @@ class ScriptedSettingsHost : public SettingsHost {
   std::function<void(std::size_t prompt_number)> on_prompt;
 
  private:
+  DecimalMarkFormat numbers_{'.'};
   StarField& field_;
   std::vector<std::string> answers_;
   std::size_t next_ = 0;
