@@ -4,8 +4,9 @@
 // It owns the one StarField and the one random source for the life of the
 // program. Construction is the start-up (Form_Load): parameters to their
 // defaults, then to the starting values the command line gave, level-0
-// colours, the whole-screen layout worked out in twips from the screen size, the field extent from the frame, every star hidden, and
-// tmr0 running at 100 ms (or the interval given). Each expiry of tmr0 runs one
+// colours, the whole-screen layout worked out in twips from the screen size,
+// the field extent from the frame, every star hidden, and tmr0 running at
+// 100 ms (or the interval given). Each expiry of tmr0 runs one
 // tick; the last tick of each wake-up (every tick, unless the interval is
 // shorter than a display frame) puts its diagnostic text into the hidden
 // lblCount and tells the frame to catch up. While nobody can see the window,
