@@ -29,9 +29,8 @@
 #include "ui/toolkit/window_hints.h"
 #include "ui/toolkit/window_visibility.h"
 #include "ui/window/held_text_label.h"
-#include "ui/window/main_window_accessibility.h"
 #include "ui/window/star_frame.h"
-#include "ui/window/star_frame_accessibility.h"
+#include "ui/window/window_accessibility.h"
 
 namespace halvora {
 namespace {
@@ -61,7 +60,7 @@ frmHalvora::frmHalvora(const StartingValues& start, ScreenSource screen, QWidget
       screen_(screen_source_()),
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
-  InstallMainWindowAccessibility();
+  InstallWindowAccessibility();
   InstallNameChangeRelay();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
@@ -82,6 +81,7 @@ frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host, const Sta
       screen_(screen_source_()),
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
+  InstallWindowAccessibility();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   EmbedInto(*this, host);
@@ -128,7 +128,6 @@ void frmHalvora::CreateControls() {
   fraHalvora_->setObjectName(QStringLiteral("fraHalvora"));
   fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
   // The caption goes in full screen; the frame keeps its name for assistive technology.
-  InstallStarFrameAccessibility();
   fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
   fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);

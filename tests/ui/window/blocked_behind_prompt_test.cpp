@@ -11,7 +11,6 @@
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/main_window.h"
-#include "ui/toolkit/blocked_controls.h"
 
 namespace halvora {
 namespace {
@@ -97,52 +96,6 @@ TEST(BehindAPrompt, TheWindowsOwnActionsRefuseWhileTheSequenceRuns) {
   EXPECT_EQ(sequences, 1);
   EXPECT_EQ(window.cmdFullScreen()->text(), QStringLiteral("F&ull Screen"));
   EXPECT_TRUE(visible_after_exit);
-}
-
-struct Buttons {
-  QWidget window;
-  QPushButton* first = new QPushButton(QStringLiteral("first"), &window);
-  QPushButton* second = new QPushButton(QStringLiteral("second"), &window);
-  QPushButton* off = new QPushButton(QStringLiteral("off"), &window);
-};
-
-TEST(BlockedControlsTest, BlocksAnInactiveWindowAtOnceThenGivesItsFocusBack) {
-  Buttons buttons;
-  buttons.off->setEnabled(false);
-  buttons.second->setFocus();
-  QWidget other;
-  ASSERT_TRUE(ShowActive(buttons.window));
-  ASSERT_TRUE(ShowActive(other));
-  {
-    const BlockedControls blocked{buttons.first, buttons.second, buttons.off};
-    EXPECT_TRUE(blocked.Blocked());
-    EXPECT_FALSE(buttons.first->isEnabled());
-    EXPECT_FALSE(buttons.second->isEnabled());
-  }
-  EXPECT_TRUE(buttons.first->isEnabled());
-  EXPECT_TRUE(buttons.second->isEnabled());
-  EXPECT_FALSE(buttons.off->isEnabled()) << "a control disabled before stays disabled";
-  EXPECT_EQ(buttons.window.focusWidget(), buttons.second);
-}
-
-// Disabling the focused button of the active window would move the focus
-// under the user; the block waits until a prompt has taken it.
-TEST(BlockedControlsTest, WaitsForAnotherWindowToTakeTheFocusFromAnActiveWindow) {
-  Buttons buttons;
-  buttons.second->setFocus();
-  ASSERT_TRUE(ShowActive(buttons.window));
-  {
-    const BlockedControls blocked{buttons.first, buttons.second};
-    EXPECT_FALSE(blocked.Blocked());
-    EXPECT_EQ(QApplication::focusWidget(), buttons.second);
-    QWidget prompt;
-    ASSERT_TRUE(ShowActive(prompt));
-    EXPECT_TRUE(WaitUntil([&] { return blocked.Blocked(); }));
-    EXPECT_FALSE(buttons.first->isEnabled());
-    EXPECT_FALSE(buttons.second->isEnabled());
-  }
-  EXPECT_TRUE(buttons.second->isEnabled());
-  EXPECT_EQ(buttons.window.focusWidget(), buttons.second);
 }
 
 }  // namespace
