@@ -11,7 +11,8 @@ Halvora animates a star field on the whole screen. Fifty small stars in five
 groups flicker in and out at random; at each group's centre of mass a larger
 star of the group's colour is born, older ones decay, and while the dynamics
 are on they drift toward their group's centre. A short series of prompts sets
-the tick interval and the field's parameters.]])
+the tick interval and the field's parameters; options on the command line set
+their starting values.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

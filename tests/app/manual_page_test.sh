@@ -35,16 +35,12 @@ option_names() {
 check_options() {
   local page=$1 program=$2 help in_page in_help
   local status=0
-  # A program without a command line opens its window instead: the timeout
-  # ends it, and it has listed no options.
+  # --help needs no display; the timeout ends a program that opens its
+  # window instead.
   help=$(QT_QPA_PLATFORM=offscreen timeout 10 "$program" --help) || status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || fail "$program --help ends with status $status"
+  [ "$status" -eq 0 ] || fail "$program --help ends with status $status"
   in_help=$(option_names <<<"$help")
-  if [ -z "$in_help" ]; then
-    echo "manual_page_test: SKIPPED: $program --help lists no options, so there is nothing to compare" \
-         "the manual page with"
-    exit 77
-  fi
+  [ -n "$in_help" ] || fail "$program --help lists no options"
   # The OPTIONS section: from its heading to the next heading.
   in_page=$(rendered "$page" | sed -n '/^OPTIONS$/,/^[A-Z]/{/^[A-Z]/!p}' | option_names)
   [ -n "$in_page" ] || fail "$page has no options in an OPTIONS section"
