@@ -3,7 +3,8 @@
 # a new primary screen of 1280 x 720 in its top-left corner (a RandR monitor:
 # the virtual display itself cannot change its size). The window must take
 # the new screen's size with its buttons inside it; full screen must then
-# fill just that screen.
+# fill just that screen; and when that screen moves away from the desktop's
+# corner, the window must go with it.
 #
 # Pixel places are those of the layout of a 1280 x 720 screen at 96 DPI: the
 # buttons from y = 680 to 712 at x = 969, 1073 and 1176, 97 wide.
@@ -69,6 +70,18 @@ import -window root "$shot"
 less_than 0.8 "$(darkest "$shot" 200x20+20+690)" || fail "full screen does not cover the interval text ($shot)"
 less_than "$(brightest "$shot" 600x300+1300+750)" 0.1 || fail "full screen reaches beyond the new screen ($shot)"
 
+# The primary screen moves away from the desktop's corner: the window goes
+# with it.
+xrandr --delmonitor halvora-test >/dev/null
+xrandr --setmonitor halvora-moved 1280/339x720/191+640+360 screen >/dev/null
+place=""
+for _ in $(seq 50); do
+  place=$(xdotool getwindowgeometry "$window" | awk '/Position:/ { print $2 } /Geometry:/ { print $2 }' | paste -sd' ')
+  [ "$place" = "640,360 1280x720" ] && break
+  sleep 0.1
+done
+[ "$place" = "640,360 1280x720" ] || fail "the window stands at $place, not on the screen at 640,360 of 1280 x 720"
+
 xdotool key Escape
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -78,4 +91,4 @@ kill -0 "$pid" 2>/dev/null && fail "Esc did not end the program"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "program ended with status $status"
-echo "screen_change_test: the window took the new 1280 x 720 screen in both layouts"
+echo "screen_change_test: the window took the new 1280 x 720 screen in both layouts, and followed it to 640,360"

@@ -8,8 +8,8 @@ namespace halvora {
 ScreenMetrics ReadPrimaryScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const TwipsScale scale(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
-  const QSize pixels = screen->geometry().size();
-  return {{scale.XToTwips(pixels.width()), scale.YToTwips(pixels.height())}, scale};
+  const QRect pixels = screen->geometry();
+  return {{scale.XToTwips(pixels.width()), scale.YToTwips(pixels.height())}, scale, pixels.topLeft()};
 }
 
 ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi) {

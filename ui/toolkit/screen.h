@@ -2,6 +2,8 @@
 // scale of its logical DPI. Needs a QGuiApplication for the real screen.
 #pragma once
 
+#include <QPoint>
+
 #include "ui/logic/twips.h"
 #include "ui/toolkit/twips_scale.h"
 
@@ -11,9 +13,12 @@ namespace halvora {
 struct ScreenMetrics {
   TwipsSize size;
   TwipsScale scale;
+  // The screen's top-left corner on the desktop, in pixels: where the window
+  // stands when the primary screen is not the leftmost.
+  QPoint origin = {0, 0};
 };
 
-// The primary screen's size and logical DPI.
+// The primary screen's size, logical DPI and place.
 ScreenMetrics ReadPrimaryScreen();
 // A screen of `width_px` x `height_px` pixels at the given logical DPI.
 ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi);

@@ -2,9 +2,11 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "ui/toolkit/prompt_accessibility.h"
 #include "ui/toolkit/window_hints.h"
@@ -44,7 +46,11 @@ QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsSca
   dialog.setTextValue(request.default_answer);
   if (!request.refusal.isEmpty()) AddRefusalLine(dialog, request.refusal);
   // Where the compositor places windows, it puts the prompt over its owner.
-  if (WindowsPlaceThemselves()) dialog.move(scale.ToPixels(request.left, request.top));
+  if (WindowsPlaceThemselves()) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    dialog.move(origin + scale.ToPixels(request.left, request.top));
+  }
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue();
 }

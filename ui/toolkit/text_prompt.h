@@ -28,7 +28,7 @@ struct TextPrompt {
   QString prompt;
   QString title;
   QString default_answer;
-  double left = 0.0;  // of the prompt's top-left corner, in twips from the screen's
+  double left = 0.0;  // of the prompt's top-left corner, in twips from its owner's screen's
   double top = 0.0;
   QString refusal;  // why the last answer was refused; empty on a first showing
 };

@@ -176,7 +176,7 @@ void frmHalvora::Form_Load(const StartingValues& start) {
 // The controls where `layout` puts them, and the frame as the layout the
 // window is in wants it.
 void frmHalvora::PlaceControls(const WindowLayout& layout) {
-  setGeometry(twips_.ToPixels(layout.window));
+  setGeometry(twips_.ToPixels(layout.window).translated(screen_.origin));
   Place(cmdFullScreen_, layout.full_screen_button);
   Place(cmdExit_, layout.exit_button);
   Place(cmdSet_Refresh_, layout.refresh_button);

@@ -25,12 +25,21 @@ struct ScreenChangeCase {
 
 HALVORA_PRINT_CASE_BY_NAME(ScreenChangeCase)
 
+// A screen beside one of 1920 pixels, as a second monitor made primary.
+ScreenMetrics OnTheRight(ScreenMetrics screen) {
+  screen.origin = QPoint(1920, 0);
+  return screen;
+}
+
 const ScreenChangeCase kScreenChanges[] = {
     {"ShrinksInTheNormalLayout", ScreenOfPixels(1920, 1080, 96), ScreenOfPixels(1280, 720, 96), false},
     {"ShrinksInFullScreen", ScreenOfPixels(1920, 1080, 96), ScreenOfPixels(1280, 720, 96), true},
     {"GrowsInTheNormalLayout", ScreenOfPixels(1366, 768, 96), ScreenOfPixels(2560, 1440, 96), false},
     {"NewResolutionInTheNormalLayout", ScreenOfPixels(1920, 1080, 96), ScreenOfPixels(1920, 1080, 144), false},
     {"NewResolutionInFullScreen", ScreenOfPixels(1920, 1080, 96), ScreenOfPixels(2880, 1620, 144), true},
+    {"NewPrimaryOnTheRight", ScreenOfPixels(1920, 1080, 96), OnTheRight(ScreenOfPixels(1280, 1024, 96)), false},
+    {"NewPrimaryOnTheRightInFullScreen", ScreenOfPixels(1920, 1080, 96), OnTheRight(ScreenOfPixels(1280, 1024, 96)),
+     true},
 };
 
 class FollowScreen : public ::testing::TestWithParam<ScreenChangeCase> {};
@@ -57,7 +66,7 @@ TEST_P(FollowScreen, LayoutAndExtentFollowWhileSettingsAndStarsStay) {
   const TwipsScale& scale = c.after.scale;
   const WindowLayout layout = StartLayout(c.after.size);
   const TwipsRect frame = c.full_screen ? FullScreenFrame(c.after.size) : layout.frame;
-  EXPECT_EQ(window.geometry(), scale.ToPixels(layout.window));
+  EXPECT_EQ(window.geometry(), scale.ToPixels(layout.window).translated(c.after.origin));
   EXPECT_EQ(window.cmdFullScreen()->geometry(), scale.ToPixels(layout.full_screen_button));
   EXPECT_EQ(window.cmdExit()->geometry(), scale.ToPixels(layout.exit_button));
   EXPECT_EQ(window.cmdSet_Refresh()->geometry(), scale.ToPixels(layout.refresh_button));
