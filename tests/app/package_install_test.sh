@@ -47,7 +47,7 @@ done
 desktop-file-validate "$root/usr/share/applications/org.halvora.Halvora.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.halvora.Halvora.metainfo.xml" >/dev/null
 bash ./manual_page_test.sh render "$root/usr/share/man/man1/halvora.1.gz"
-dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets library"
+grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package does not depend on Qt's widgets library"
 
 if [ "${CI:-}" = true ]; then
   installed=true

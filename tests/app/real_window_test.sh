@@ -46,7 +46,7 @@ for colour in 0000FF FF0000 FFFF00 FF8000 FF00FF; do
   grep -qi "#$colour " <<<"$colours" || fail "level-1 colour #$colour not seen in the frame"
 done
 
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "window is listed in the task bar"
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$(xprop -id "$window" _NET_WM_STATE)" || fail "window is listed in the task bar"
 
 timeout 5 xdotool windowfocus --sync "$window" || fail "window does not take the keyboard"
 xdotool key Escape
