@@ -39,12 +39,17 @@ for file in /usr/bin/halvora \
             /usr/share/metainfo/org.halvora.Halvora.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/org.halvora.Halvora.svg \
             /usr/share/icons/hicolor/48x48/apps/org.halvora.Halvora.png \
+            /usr/share/xscreensaver/config/halvora.xml \
+            /usr/share/applications/screensavers/halvora.desktop \
             /usr/share/man/man1/halvora.1.gz \
             /usr/share/doc/halvora/changelog.gz \
             /usr/share/doc/halvora/copyright; do
   [ -e "$root$file" ] || fail "$file is not in the package"
 done
+[ "$(readlink -f "$root/usr/libexec/xscreensaver/halvora")" = "$root/usr/bin/halvora" ] ||
+  fail "xscreensaver's hack folder does not lead to the program"
 desktop-file-validate "$root/usr/share/applications/org.halvora.Halvora.desktop"
+desktop-file-validate "$root/usr/share/applications/screensavers/halvora.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.halvora.Halvora.metainfo.xml" >/dev/null
 bash ./manual_page_test.sh render "$root/usr/share/man/man1/halvora.1.gz"
 grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package does not depend on Qt's widgets library"
