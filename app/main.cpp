@@ -1,5 +1,6 @@
 // Starts the program: reads the command line, opens the display, then runs
-// one main window on the primary screen until the window ends the program.
+// one main window on the primary screen until the window ends the program,
+// or in screensaver mode the field alone in the window it was given.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,8 +11,10 @@
 
 #include "app/command_line.h"
 #include "app/display_opening.h"
+#include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
 #include "ui/window/main_window.h"
+#include "ui/window/screensaver_mode.h"
 
 namespace {
 
@@ -37,9 +40,16 @@ int main(int argc, char** argv) {
                                                                  Environment("XSCREENSAVER_WINDOW"));
   if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
 
+  const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
+  if (screensaver) {
+    // The daemon may stop the program while it is still starting.
+    halvora::EndSignals::Catch();
+    // A window id is an X11 one: only the xcb platform reaches it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  }
   const auto application = halvora::OpenDisplayOrExit(argc, argv);
   halvora::SettleMemoryForLongRuns();
-  // Screensaver mode starts here, when command.screensaver names a target.
+  if (screensaver) return halvora::RunScreensaver(command.screensaver, command.start);
   halvora::frmHalvora window(command.start);
   window.show();
   window.activateWindow();

@@ -1,13 +1,15 @@
 #include "ui/window/screensaver_mode.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 
-#include "ui/toolkit/screen.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/foreign_window.h"
+#include "ui/toolkit/screen.h"
 #include "ui/window/main_window.h"
 
 namespace halvora {
@@ -24,19 +26,21 @@ ScreenMetrics MetricsOf(const ForeignWindow& target) {
 
 }  // namespace
 
-int RunScreensaver(const ScreensaverWindow& request) {
+int RunScreensaver(const ScreensaverTarget& request, const StartingValues& start) {
   if (!ForeignWindow::Available()) {
     std::fprintf(stderr, "halvora: screensaver mode draws into X11 windows, and this display is not X11\n");
     return kExitNoDisplay;
   }
-  const std::uint32_t id = request.virtual_root ? ForeignWindow::VirtualRoot() : request.id;
+  const bool root = request.kind == ScreensaverTarget::Kind::kRoot;
+  const std::uint32_t id = root ? ForeignWindow::VirtualRoot() : request.window;
   const std::unique_ptr<ForeignWindow> target = ForeignWindow::Find(id);
   if (!target) {
-    std::fprintf(stderr, "halvora: %s 0x%x names no window\n", request.named_by.c_str(), static_cast<unsigned>(id));
+    std::fprintf(stderr, "halvora: %s '0x%x': no such window on the display\n", request.named_by.c_str(),
+                 static_cast<unsigned>(id));
     return kExitRefused;
   }
   EndSignals end_signals;
-  frmHalvora window([&target] { return MetricsOf(*target); }, *target);
+  frmHalvora window([&target] { return MetricsOf(*target); }, *target, start);
   QObject::connect(target.get(), &ForeignWindow::Resized, &window, [&window] { window.ShowFieldOnly(); });
   QObject::connect(target.get(), &ForeignWindow::Gone, &window, [&window] { window.cmdExit_Click(); });
   QObject::connect(&end_signals, &EndSignals::Received, &window, [&window] { window.cmdExit_Click(); });

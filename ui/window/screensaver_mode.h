@@ -9,21 +9,14 @@
 // stderr and status 2 before anything is shown.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "ui/logic/screensaver_target.h"
+#include "ui/logic/starting_values.h"
 
 namespace halvora {
 
-// Where the field goes: the virtual root, or the window `id`, which the
-// command line or the environment named as `named_by` (for messages).
-struct ScreensaverWindow {
-  bool virtual_root = false;
-  std::uint32_t id = 0;
-  std::string named_by;
-};
-
-// Runs until the mode ends and returns the exit status. Needs the
-// QApplication; call EndSignals::Catch() before making it.
-int RunScreensaver(const ScreensaverWindow& target);
+// Runs until the mode ends and returns the exit status; `target` names a
+// window or the root. Needs the QApplication; call EndSignals::Catch() before
+// making it.
+int RunScreensaver(const ScreensaverTarget& target, const StartingValues& start);
 
 }  // namespace halvora
