@@ -102,17 +102,14 @@ void frmHalvora::RestWhileUnseen() {
 }
 
 void frmHalvora::ShowFieldOnly() {
-  screen_ = screen_source_();
-  setGeometry(twips_.ToPixels(TwipsRect{0.0, 0.0, screen_.size.width, screen_.size.height}));
   for (QWidget* control : {static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
                            static_cast<QWidget*>(cmdFullScreen_), static_cast<QWidget*>(lblInterval_)}) {
     control->hide();
   }
-  PlaceFrame(FullScreenFrame(screen_.size));
-  StoreFieldExtent();
-  // The layout state lives in this caption, as after the toggle.
+  // The full-screen layout, whose state lives in this caption, as after the toggle.
   cmdFullScreen_->setText(QString::fromLatin1(kCloseFullScreenCaption));
   fraHalvora_->SetCaption(QString());
+  FollowScreen();
 }
 
 void frmHalvora::CreateControls() {

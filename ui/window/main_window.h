@@ -71,13 +71,14 @@ class frmHalvora : public QWidget {
   // Starts with the given values in place of the defaults.
   explicit frmHalvora(const StartingValues& start, ScreenSource screen = ReadPrimaryScreen,
                       QWidget* parent = nullptr);
-  // Screensaver mode: the field alone, shown inside `host` (see
-  // ShowFieldOnly), for a screen the size of the host.
+  // Screensaver mode: the field alone (ShowFieldOnly), shown inside `host`,
+  // for a screen the size of the host.
   frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start = {});
   ~frmHalvora() override;
 
-  // The star frame alone in the full-screen layout, for the screen as the
-  // ScreenSource reads it now; again whenever that size changed.
+  // The star frame alone, in the full-screen layout for the screen as the
+  // ScreenSource reads it now: no buttons, no labels, no caption. From then
+  // on FollowScreen() keeps it so.
   void ShowFieldOnly();
 
   // The controls' actions.

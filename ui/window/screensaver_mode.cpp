@@ -41,7 +41,7 @@ int RunScreensaver(const ScreensaverTarget& request, const StartingValues& start
   }
   EndSignals end_signals;
   frmHalvora window([&target] { return MetricsOf(*target); }, *target, start);
-  QObject::connect(target.get(), &ForeignWindow::Resized, &window, [&window] { window.ShowFieldOnly(); });
+  QObject::connect(target.get(), &ForeignWindow::Resized, &window, [&window] { window.FollowScreen(); });
   QObject::connect(target.get(), &ForeignWindow::Gone, &window, [&window] { window.cmdExit_Click(); });
   QObject::connect(&end_signals, &EndSignals::Received, &window, [&window] { window.cmdExit_Click(); });
   ShowEmbedded(window, *target);

@@ -65,7 +65,7 @@ TEST(FieldOnly, FollowsTheTargetWhenItsSizeChanges) {
   for (int tick = 0; tick < 20; ++tick) window.tmr0_Timer();
 
   screen = ScreenOfPixels(1280, 1024, 96);
-  window.ShowFieldOnly();
+  window.FollowScreen();
   EXPECT_EQ(window.geometry(), QRect(0, 0, 1280, 1024));
   EXPECT_EQ(window.fraHalvora()->geometry(), QRect(0, 0, 1280, 1024));
   // 15 twips a pixel, less the size of a level-0 star.
@@ -73,7 +73,7 @@ TEST(FieldOnly, FollowsTheTargetWhenItsSizeChanges) {
   EXPECT_EQ(window.Field().W(), 1280 * 15 - 250);
 
   screen = ScreenOfPixels(640, 480, 96);
-  window.ShowFieldOnly();
+  window.FollowScreen();
   EXPECT_EQ(window.fraHalvora()->geometry(), QRect(0, 0, 640, 480));
   EXPECT_EQ(window.Field().H(), 480 * 15 - 250);
   EXPECT_EQ(window.Field().W(), 640 * 15 - 250);
