@@ -10,6 +10,7 @@
 #   appear there.
 # - SIGTERM, SIGINT and SIGHUP each end the program with status 0 within a
 #   second; so does destroying xlogo's window, with no X error reported.
+# - The window named by --window-id, in decimal or hex, works the same.
 # - A window id that names no window: one line on stderr, status 2.
 # - At a device pixel ratio of 2 the field still fills xlogo's window exactly.
 # - With --root, xlogo's window marked as the virtual root (as screensaver
@@ -149,12 +150,15 @@ expect_no_stars_outside_xlogo
 
 kill -TERM "$program_pid"
 expect_end_with_0 SIGTERM
-for signal in INT HUP; do
-  start_program
-  wait_for_stars_in "$(xlogo_area)"
-  kill "-$signal" "$program_pid"
-  expect_end_with_0 "SIG$signal"
-done
+# The same window named on the command line, in decimal and in hex.
+start_program --window-id "$xlogo_window"
+wait_for_stars_in "$(xlogo_area)"
+kill -INT "$program_pid"
+expect_end_with_0 SIGINT
+start_program --window-id "$(printf '0x%x' "$xlogo_window")"
+wait_for_stars_in "$(xlogo_area)"
+kill -HUP "$program_pid"
+expect_end_with_0 SIGHUP
 
 QT_SCALE_FACTOR=2 start_program
 wait_for_stars_in "$(xlogo_area)"
@@ -178,9 +182,16 @@ expect_no_stars_outside_xlogo
 kill -TERM "$program_pid"
 expect_end_with_0 "SIGTERM with --root"
 
-status=0
-XSCREENSAVER_WINDOW=0x7ffffff "$program" 2>"$workdir/stderr" || status=$?
-[ "$status" -eq 2 ] || fail "a window id that names no window gave status $status"
-[ "$(wc -l <"$workdir/stderr")" -eq 1 ] && grep -q 0x7ffffff "$workdir/stderr" ||
-  fail "a window id that names no window did not give one line naming it: $(cat "$workdir/stderr")"
+# An id that names no window, from either source: one line naming it, status 2.
+for source in environment option; do
+  status=0
+  if [ "$source" = environment ]; then
+    XSCREENSAVER_WINDOW=0x7ffffff "$program" 2>"$workdir/stderr" || status=$?
+  else
+    "$program" --window-id 0x7ffffff 2>"$workdir/stderr" || status=$?
+  fi
+  [ "$status" -eq 2 ] || fail "a window id that names no window ($source) gave status $status"
+  [ "$(wc -l <"$workdir/stderr")" -eq 1 ] && grep -q 0x7ffffff "$workdir/stderr" ||
+    fail "a window id that names no window ($source) did not give one line naming it: $(cat "$workdir/stderr")"
+done
 echo "foreign_window_test: stars only inside xlogo's window, follow its size, end with status 0"
