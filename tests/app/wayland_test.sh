@@ -83,8 +83,13 @@ white_in_frame() {
 
 seat_part() {
   local program=$1 work=$2 shots=$3
+  # The compositor fades a closed prompt out and hands the keyboard back to
+  # the window only when the fade ends, about a second later; keys sent
+  # meanwhile are lost. Without the animations the keyboard comes back at once.
+  printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
+    >"$work/weston-seat.ini"
   weston --backend=x11-backend.so --use-pixman --width=1920 --height=1080 \
-    --socket=seat --idle-time=0 --debug >"$work/weston-seat.log" 2>&1 &
+    --socket=seat --idle-time=0 --debug --config="$work/weston-seat.ini" >"$work/weston-seat.log" 2>&1 &
   # This part runs in a process of its own under a time limit: whatever way
   # it ends, the compositor and the program must not outlive it.
   trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
