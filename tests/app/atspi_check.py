@@ -149,7 +149,7 @@ def check_tree(program):
     check("star field" in graphic[0].description, "the graphic has no description")
     label = find_all(window, named(pyatspi.ROLE_LABEL, "Interval  =  100  ms"))
     check(len(label) == 1 and has(label[0], pyatspi.STATE_SHOWING), "no showing interval label")
-    check(has(program.button("Refresh"), pyatspi.STATE_FOCUSED), "Refresh has not the focus at start")
+    wait_for("Refresh to have the focus at start", lambda: has(program.button("Refresh"), pyatspi.STATE_FOCUSED))
     print("atspi_check: tree: frame (window) 'The Halvora', Refresh/Exit/Full Screen with Alt+R/X/U, "
           "graphic 'The Universe', the interval label")
 
@@ -169,10 +169,12 @@ def field_text(field):
 def check_prompt(program, dialog, field):
     check(has(dialog, pyatspi.STATE_MODAL), "the prompt is not modal")
     check(field_text(field) == "100", "the prompt offers %r" % field_text(field))
-    check(has(field, pyatspi.STATE_FOCUSED), "the prompt's field has not the focus")
+    # The focus reaches the field, and the buttons behind are blocked, once
+    # the dialog is active: a moment after it appears on the bus.
+    wait_for("the prompt's field to take the focus", lambda: has(field, pyatspi.STATE_FOCUSED))
     for name in ("Refresh", "Exit", "Full Screen"):
-        check(not has(program.button(name), pyatspi.STATE_SENSITIVE), "%s reports itself usable behind the prompt"
-              % name)
+        wait_for("%s to report itself blocked behind the prompt" % name,
+                 lambda name=name: not has(program.button(name), pyatspi.STATE_SENSITIVE))
     print("atspi_check: Press on Refresh opened a modal prompt offering 100; the buttons behind it are blocked")
 
 
