@@ -49,13 +49,6 @@ done
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$(xprop -id "$window" _NET_WM_STATE)" || fail "window is listed in the task bar"
 
 timeout 5 xdotool windowfocus --sync "$window" || fail "window does not take the keyboard"
-xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Esc did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "program ended with status $status"
+. "$(dirname "$0")/program_end.sh"
+expect_esc_ends_program "$pid"
 echo "real_window_test: frame shows every level-1 colour; Esc ended the program with status 0"

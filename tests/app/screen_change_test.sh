@@ -82,13 +82,6 @@ for _ in $(seq 50); do
 done
 [ "$place" = "640,360 1280x720" ] || fail "the window stands at $place, not on the screen at 640,360 of 1280 x 720"
 
-xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Esc did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "program ended with status $status"
+. "$(dirname "$0")/program_end.sh"
+expect_esc_ends_program "$pid"
 echo "screen_change_test: the window took the new 1280 x 720 screen in both layouts, and followed it to 640,360"

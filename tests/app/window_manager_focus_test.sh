@@ -114,14 +114,7 @@ kill "$other"
 wait "$other" 2>/dev/null || true
 wait_until_program_active || fail "the keyboard did not come back after a window above closed"
 
-xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Esc did not end the program"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "program ended with status $status"
+. "$(dirname "$0")/program_end.sh"
+expect_esc_ends_program "$program_pid"
 kill -0 "$manager_pid" 2>/dev/null || fail "$manager died during the run"
 echo "window_manager_focus_test: under $manager every key reached the program without a click"
