@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QInputDialog>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,15 @@ inline bool ShowActive(QWidget& window) {
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
 }
+
+// Counts the paint events of the widget it is installed on as an event filter.
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 // Runs `answer` on the next modal text prompt as soon as it is open.
 inline void AnswerNextPrompt(std::function<void(QInputDialog&)> answer) {

@@ -18,16 +18,9 @@
 namespace halvora {
 namespace {
 
+using halvora::testing::PaintCount;
 using halvora::testing::ShowActive;
 using halvora::testing::WaitUntil;
-
-struct PaintCount : QObject {
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 TEST(CoveredWindow, FullyCoveredTheTicksGoOnAndTheFrameIsNotPainted) {
   ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));

@@ -131,13 +131,7 @@ TEST(MainWindowTick, PaintsAreHeldToTheDisplayRateWhileTicksRunAtOneMillisecond)
   ASSERT_TRUE(ShowActive(window));
   int ticks = 0;
   QObject::connect(&window, &frmHalvora::Ticked, [&] { ++ticks; });
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++paints;
-      return false;
-    }
-  } counter;
+  testing::PaintCount counter;
   window.fraHalvora()->installEventFilter(&counter);
   window.tmr0().SetInterval(1);
   QElapsedTimer elapsed;

@@ -17,16 +17,9 @@ namespace halvora {
 namespace {
 
 using halvora::testing::FullHdScreen;
+using halvora::testing::PaintCount;
 using halvora::testing::ShowActive;
 using halvora::testing::WaitUntil;
-
-struct PaintCount : QObject {
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // What the window shows now, from its backing store, against a whole fresh
 // rendering of it: the same pixels when no repaint left anything behind.
