@@ -8,10 +8,13 @@
 #   peer_cpu.sh ROUNDS HALVORA GALAXY
 #
 # Halvora's interval is set the way a user sets it: Alt+R, the new interval at
-# the first prompt, Esc at the second. CPU comes from /proc/PID/stat (user
-# plus system time of every thread) over kSampleSeconds after kSettleSeconds.
-# Prints one line of key=value figures per case; each round's raw figures go
-# to stderr.
+# the first prompt, Esc at the second. CPU is the scheduler's run time of
+# every thread (/proc/PID/task/*/sched, to the microsecond) over
+# sample_seconds after settle_seconds; where the kernel has no such file it
+# falls back to /proc/PID/stat's user plus system time, in clock ticks.
+# Prints one line of key=value figures per case, then the medians of the
+# per-round ratios (a neighbour's burst of load lifts both sides of a round's
+# ratio alike); each round's raw figures go to stderr.
 set -euo pipefail
 
 rounds=${1:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
@@ -19,7 +22,7 @@ halvora=${2:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
 galaxy=${3:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
 
 settle_seconds=3
-sample_seconds=10
+sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
 read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1}"
 ticks_per_second=$(getconf CLK_TCK)
@@ -43,9 +46,18 @@ stop() {
 }
 trap 'stop; rm -rf "$workdir"' EXIT
 
-# Clock ticks of user plus system time (fields 14 and 15; the name in field 2
-# has no blanks for these programs).
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time of a process in microseconds.
+cpu_us() {
+  local pid=$1
+  if [ -r "/proc/$pid/sched" ]; then
+    # se.sum_exec_runtime is in milliseconds with six decimals.
+    cat "/proc/$pid"/task/*/sched 2>/dev/null |
+      awk '$1 == "se.sum_exec_runtime" { total += $3 } END { printf "%.0f\n", total * 1000 }'
+  else
+    # Fields 14 and 15 (the name in field 2 has no blanks for these programs).
+    awk -v hz="$ticks_per_second" '{ printf "%.0f\n", ($14 + $15) * 1e6 / hz }' "/proc/$pid/stat"
+  fi
+}
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 start_server() {
@@ -112,18 +124,29 @@ measure_case() {
   sleep "$settle_seconds"
   kill -0 "$client_pid" 2>/dev/null || fail "$1 ended early"
   local client_start server_start client_end server_end resident
-  client_start=$(cpu_ticks "$client_pid")
-  server_start=$(cpu_ticks "$server_pid")
+  client_start=$(cpu_us "$client_pid")
+  server_start=$(cpu_us "$server_pid")
   sleep "$sample_seconds"
-  client_end=$(cpu_ticks "$client_pid")
-  server_end=$(cpu_ticks "$server_pid")
+  client_end=$(cpu_us "$client_pid")
+  server_end=$(cpu_us "$server_pid")
   resident=$(resident_mib "$client_pid")
   stop
-  awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v hz="$ticks_per_second" \
-    -v t="$sample_seconds" -v r="$resident" 'BEGIN { printf "%.2f %.2f %s\n", 100 * c / hz / t, 100 * s / hz / t, r }'
+  awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v t="$sample_seconds" \
+    -v r="$resident" 'BEGIN { printf "%.3f %.3f %s\n", c / 1e4 / t, s / 1e4 / t, r }'
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# The median over the rounds of A's column ÷ B's column (columns: 1 program,
+# 2 server, 3 both), when both cases ran.
+paired_ratio() {
+  local a=$1 a_column=$2 b=$3 b_column=$4
+  [ -s "$workdir/$a" ] && [ -s "$workdir/$b" ] || return 0
+  paste -d' ' "$workdir/$a" "$workdir/$b" |
+    awk -v ac="$a_column" -v bc="$b_column" '
+      function value(column, first) { return column == 3 ? $(first) + $(first + 1) : $(first + column - 1) }
+      { printf "%.4f\n", value(ac, 1) / value(bc, 4) }' | median
+}
 
 for round in $(seq "$rounds"); do
   for name in "${cases[@]}"; do
@@ -137,7 +160,11 @@ for name in "${cases[@]}"; do
   program=$(cut -d' ' -f1 "$workdir/$name" | median)
   server=$(cut -d' ' -f2 "$workdir/$name" | median)
   both=$(awk '{ print $1 + $2 }' "$workdir/$name" | median)
-  resident=$(cut -d' ' -f3 "$workdir/$name" | median)
+  resident=$(cut -d' ' -f3 "$workdir/$name" | median | xargs printf "%.1f")
   echo "case=$name rounds=$rounds program_percent=$program server_percent=$server both_percent=$both" \
     "resident_mib=$resident"
 done
+echo "ratios rounds=$rounds" \
+  "program_20_to_galaxy=$(paired_ratio halvora_20 1 galaxy_20 1)" \
+  "both_20_to_galaxy_both=$(paired_ratio halvora_20 3 galaxy_20 3)" \
+  "program_1_to_program_20=$(paired_ratio halvora_1 1 halvora_20 1)"
