@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include <QAbstractNativeEventFilter>
@@ -24,41 +23,46 @@ namespace {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// The windows a property of `root` lists, or nothing when it is not set.
-std::optional<std::vector<xcb_window_t>> WindowList(xcb_connection_t* connection, xcb_window_t root,
-                                                    std::string_view property) {
-  const xcb_atom_t atom = InternAtom(connection, property);
-  if (atom == XCB_ATOM_NONE) return std::nullopt;
+// The names the window manager publishes on the root window.
+struct ManagerNames {
+  xcb_window_t root = XCB_WINDOW_NONE;
+  xcb_atom_t active_window = XCB_ATOM_NONE;
+  xcb_atom_t client_list = XCB_ATOM_NONE;
+};
+
+// Asked for together, in one round trip: this runs before the first show.
+ManagerNames NamesFor(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_query_tree_cookie_t tree = xcb_query_tree(connection, window);
+  const std::vector<xcb_atom_t> atoms = InternAtoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST"});
+  const ReplyPtr<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(connection, tree, nullptr), &std::free);
+  return {reply != nullptr ? reply->root : xcb_window_t{XCB_WINDOW_NONE}, atoms[0], atoms[1]};
+}
+
+xcb_get_property_cookie_t AskForWindowList(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t property) {
   // Far more windows than any desktop manages; a longer list is cut short.
   constexpr std::uint32_t kMaxWindows = 1 << 16;
-  const ReplyPtr<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, kMaxWindows),
-                             nullptr),
-      &std::free);
+  return xcb_get_property(connection, 0, root, property, XCB_ATOM_WINDOW, 0, kMaxWindows);
+}
+
+// The windows the asked-for property lists, or nothing when it is not set.
+std::optional<std::vector<xcb_window_t>> WindowList(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+  const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
   if (reply == nullptr || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return std::nullopt;
   const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
   const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_window_t);
   return std::vector<xcb_window_t>(windows, windows + count);
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  const ReplyPtr<xcb_query_tree_reply_t> reply(
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
-  return reply != nullptr ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
-}
-
 // Whether the window manager reports that no window is active. A display
 // without an EWMH window manager reports nothing, and nothing is done there.
-bool NoWindowIsActive(QWidget& window) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return false;
-  const xcb_window_t root = RootOf(connection, static_cast<xcb_window_t>(window.winId()));
-  if (root == XCB_WINDOW_NONE) return false;
-  const auto active = WindowList(connection, root, "_NET_ACTIVE_WINDOW");
+bool NoWindowIsActive(xcb_connection_t* connection, const ManagerNames& names) {
+  const xcb_get_property_cookie_t active_cookie = AskForWindowList(connection, names.root, names.active_window);
+  const xcb_get_property_cookie_t managed_cookie = AskForWindowList(connection, names.root, names.client_list);
+  const auto active = WindowList(connection, active_cookie);
+  const auto managed = WindowList(connection, managed_cookie);
   if (!active) return false;
   if (active->empty() || active->front() == XCB_WINDOW_NONE) return true;
   // Openbox leaves the closed window's id behind.
-  const auto managed = WindowList(connection, root, "_NET_CLIENT_LIST");
   return managed && std::find(managed->begin(), managed->end(), active->front()) == managed->end();
 }
 
@@ -69,12 +73,15 @@ class OrphanedFocusWatch final : public QObject, public QAbstractNativeEventFilt
  public:
   explicit OrphanedFocusWatch(QWidget& window) : QObject(&window), window_(window) {
     window_.windowHandle()->installEventFilter(this);
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr) return;
-    root_ = RootOf(connection, static_cast<xcb_window_t>(window_.winId()));
-    client_list_ = InternAtom(connection, "_NET_CLIENT_LIST");
-    if (root_ == XCB_WINDOW_NONE || client_list_ == XCB_ATOM_NONE) return;
-    WatchRootProperties(connection);
+    connection_ = X11Connection();
+    if (connection_ == nullptr) return;
+    names_ = NamesFor(connection_, static_cast<xcb_window_t>(window_.winId()));
+    if (names_.root == XCB_WINDOW_NONE || names_.active_window == XCB_ATOM_NONE ||
+        names_.client_list == XCB_ATOM_NONE) {
+      connection_ = nullptr;
+      return;
+    }
+    WatchRootProperties();
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~OrphanedFocusWatch() override {
@@ -84,7 +91,11 @@ class OrphanedFocusWatch final : public QObject, public QAbstractNativeEventFilt
   OrphanedFocusWatch& operator=(const OrphanedFocusWatch&) = delete;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose) TakeOrphanedFocus();
+    // Looked at once the uncovered part is painted: the questions to the
+    // server would hold the paint back.
+    if (event->type() == QEvent::Expose) {
+      QMetaObject::invokeMethod(this, &OrphanedFocusWatch::TakeOrphanedFocus, Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
   }
 
@@ -94,30 +105,31 @@ class OrphanedFocusWatch final : public QObject, public QAbstractNativeEventFilt
     constexpr std::uint8_t kSentFlag = 0x80;
     if ((event->response_type & ~kSentFlag) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->window == root_ && change->atom == client_list_) TakeOrphanedFocus();
+    if (change->window == names_.root && change->atom == names_.client_list) TakeOrphanedFocus();
     return false;
   }
 
  private:
   // Adds property changes to the events this program takes from the root
   // window, keeping those Qt asked for.
-  void WatchRootProperties(xcb_connection_t* connection) const {
+  void WatchRootProperties() const {
     const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root_), nullptr),
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, names_.root), nullptr),
         &std::free);
     if (attributes == nullptr || (attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE) != 0) return;
     const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
+    xcb_change_window_attributes(connection_, names_.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
   }
 
   void TakeOrphanedFocus() {
-    if (window_.isVisible() && !window_.isActiveWindow() && NoWindowIsActive(window_)) ReactivateWindow(window_);
+    if (connection_ == nullptr || !window_.isVisible() || window_.isActiveWindow()) return;
+    if (NoWindowIsActive(connection_, names_)) ReactivateWindow(window_);
   }
 
   QWidget& window_;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
-  xcb_atom_t client_list_ = XCB_ATOM_NONE;
+  xcb_connection_t* connection_ = nullptr;
+  ManagerNames names_;
 };
 
 }  // namespace

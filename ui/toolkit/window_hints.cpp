@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -16,11 +17,11 @@ namespace {
 void SkipTaskbarOnX11(QWidget& window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
-  const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-  const std::array<xcb_atom_t, 2> skips = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+  const std::vector<xcb_atom_t> atoms =
+      InternAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+  const std::array<xcb_atom_t, 2> skips = {atoms[1], atoms[2]};
   const auto native = static_cast<xcb_window_t>(window.winId());
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32,
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, atoms[0], XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(skips.size()), skips.data());
   xcb_flush(connection);
 }

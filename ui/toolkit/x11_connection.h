@@ -4,7 +4,9 @@
 // nothing X11-specific may run.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -12,7 +14,9 @@ namespace halvora {
 
 // Null unless the platform is X11 (Qt's "xcb").
 xcb_connection_t* X11Connection();
-// The atom of `name`, created if need be; XCB_ATOM_NONE if the server fails.
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name);
+// The atoms of `names`, in order, created if need be; XCB_ATOM_NONE where the
+// server fails. They are asked for together: one round trip for all, which
+// counts while the window is about to show for the first time.
+std::vector<xcb_atom_t> InternAtoms(xcb_connection_t* connection, std::initializer_list<std::string_view> names);
 
 }  // namespace halvora
