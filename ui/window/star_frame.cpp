@@ -81,7 +81,6 @@ void StarFrame::SetSeen(bool seen) {
 }
 
 void StarFrame::ReadModel() {
-  if (!sprites_.empty() && sprites_.front().device_pixel_ratio != devicePixelRatioF()) RedrawSprites();
   const auto& order = StarPaintOrder();
   bool only_background_beneath = true;
   for (std::size_t i = 0; i < order.size(); ++i) Follow(shown_[i], StarAt(field_, order[i]), only_background_beneath);
@@ -242,9 +241,13 @@ void StarFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void StarFrame::paintEvent(QPaintEvent* event) {
+  // Asked once per paint: the widget asks its screen afresh each time.
+  const qreal ratio = devicePixelRatioF();
   // A change of desktop scheme reaches the frame as a palette change; this
-  // catches any that did not.
-  if (RefreshInks()) RedrawSprites();
+  // catches any that did not. A move to a screen of another pixel ratio
+  // calls for sprites of the new ratio.
+  const bool sprites_of_other_ratio = !sprites_.empty() && sprites_.front().device_pixel_ratio != ratio;
+  if (RefreshInks() || sprites_of_other_ratio) RedrawSprites();
   painted_count_ = 0;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     if (shown_[i].seen) painted_[painted_count_++] = i;
@@ -257,28 +260,28 @@ void StarFrame::paintEvent(QPaintEvent* event) {
     for (const PixelBox& box : repaints_) {
       const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
       painter.setClipRect(area);
-      DrawArea(painter, area);
+      DrawArea(painter, area, ratio);
     }
   } else {
-    DrawArea(painter, event->rect());
+    DrawArea(painter, event->rect(), ratio);
   }
   repaints_.clear();
   repaint_region_ = QRegion();
 }
 
-void StarFrame::DrawArea(QPainter& painter, const QRect& area) const {
+void StarFrame::DrawArea(QPainter& painter, const QRect& area, qreal ratio) const {
   painter.fillRect(area, inks_.background);
   // Most repaints are small boxes among the stars, clear of the border and
   // the caption (whose text would be laid out again for nothing).
   if (InInterior(area)) {
-    DrawStars(painter, area);
+    DrawStars(painter, area, ratio);
     return;
   }
   // Stars end at the inside of the border, and the caption lies over them,
   // so neither the outline nor the caption is ever cut.
   painter.save();
   painter.setClipRect(Interior(), Qt::IntersectClip);
-  DrawStars(painter, area);
+  DrawStars(painter, area, ratio);
   painter.restore();
   DrawBorderAndCaption(painter);
 }
@@ -295,8 +298,7 @@ void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
   painter.drawText(caption_box_, Qt::AlignCenter, caption_);
 }
 
-void StarFrame::DrawStars(QPainter& painter, const QRect& area) const {
-  const qreal ratio = painter.device()->devicePixelRatioF();
+void StarFrame::DrawStars(QPainter& painter, const QRect& area, qreal ratio) const {
   for (std::size_t n = 0; n < painted_count_; ++n) {
     const ShownStar& star = shown_[painted_[n]];
     const QRect& box = star.box;

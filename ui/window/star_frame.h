@@ -115,13 +115,14 @@ class StarFrame : public QWidget {
   bool RefreshInks();
   void PlaceCaption();
   void DrawBorderAndCaption(QPainter& painter) const;
-  // Every seen star that reaches into `area`, back to front.
-  void DrawStars(QPainter& painter, const QRect& area) const;
+  // Every seen star that reaches into `area`, back to front, on a device of
+  // the given pixel ratio.
+  void DrawStars(QPainter& painter, const QRect& area, qreal ratio) const;
   // Makes the next read work out every star's box afresh.
   void ForgetPlaces();
   // Everything inside `area`: the background, the border and caption where
   // they cross it, and the stars over them.
-  void DrawArea(QPainter& painter, const QRect& area) const;
+  void DrawArea(QPainter& painter, const QRect& area, qreal ratio) const;
   // Asks for a repaint of `box`, once, with the next flush.
   void AddRepaint(const QRect& box);
   // Hands every box asked for since the last flush to Qt as one region.
