@@ -17,10 +17,21 @@ std::string Replaced(std::string_view text, char mark, std::string_view by) {
   return result;
 }
 
+// 'text', built by appending: GCC 12 at -O2 takes "'" + std::string for an
+// overlapping copy (-Wrestrict).
+std::string InQuotes(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
 std::string MarkName(std::string_view mark) {
   if (mark == ".") return "a point";
   if (mark == ",") return "a comma";
-  return "'" + std::string(mark) + "'";
+  return InQuotes(mark);
 }
 
 void AppendEscaped(std::string& out, unsigned char byte) {
@@ -121,6 +132,6 @@ std::optional<std::string> DecimalMarkHint(std::string_view text, NumberFormat& 
 
 std::string PrintableText(std::string_view text) { return Printable(text, text.size()); }
 
-std::string QuotedText(std::string_view text) { return "'" + Printable(text, kQuotedTextLimit) + "'"; }
+std::string QuotedText(std::string_view text) { return InQuotes(Printable(text, kQuotedTextLimit)); }
 
 }  // namespace halvora
