@@ -199,13 +199,11 @@ bool StarFrame::RefreshInks() {
   const QColor active_border = ActiveBorderColor(colors);
   const QColor dark = colors.color(QPalette::Active, QPalette::Dark);
   const QColor light = colors.color(QPalette::Active, QPalette::Light);
-  if (active_border == inks_.active_border && dark == inks_.dark && light == inks_.light) {
+  if (active_border == inks_.active_border && dark == inks_.dark_edge.color() && light == inks_.light_edge.color()) {
     return false;
   }
   inks_.active_border = active_border;
   inks_.background = QBrush(active_border);
-  inks_.dark = dark;
-  inks_.light = light;
   inks_.dark_edge = QPen(dark);
   inks_.light_edge = QPen(light);
   inks_.caption = QPen(ToQColor(kFrameCaptionColor, active_border));

@@ -96,8 +96,6 @@ class StarFrame : public QWidget {
     QPen dark_edge;
     QPen light_edge;
     QPen caption;
-    QColor dark;
-    QColor light;
   };
 
   void ReadModel();
