@@ -8,10 +8,8 @@
 #   peer_cpu.sh ROUNDS HALVORA GALAXY
 #
 # Halvora's interval is set the way a user sets it: Alt+R, the new interval at
-# the first prompt, Esc at the second. CPU is the scheduler's run time of
-# every thread (/proc/PID/task/*/sched, to the microsecond) over
-# sample_seconds after settle_seconds; where the kernel has no such file it
-# falls back to /proc/PID/stat's user plus system time, in clock ticks.
+# the first prompt, Esc at the second. CPU is every thread's run time
+# (cpu_sample.sh) over sample_seconds after settle_seconds.
 # Prints one line of key=value figures per case, then the medians of the
 # per-round ratios (a neighbour's burst of load lifts both sides of a round's
 # ratio alike); each round's raw figures go to stderr.
@@ -25,53 +23,27 @@ settle_seconds=3
 sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
 read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1}"
-ticks_per_second=$(getconf CLK_TCK)
 
 fail() { echo "peer_cpu: $*" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
 [ -x "$galaxy" ] || fail "no galaxy at $galaxy (script/bootstrap bench installs it)"
+here=$(dirname "$0")
+. "$here/cpu_sample.sh"
+. "$here/../tests/app/virtual_display.sh"
 
 workdir=$(mktemp -d)
-server_pid=""
+trap 'rm -rf "$workdir"' EXIT
 client_pid=""
 stop() {
-  local pid
-  for pid in "$client_pid" "$server_pid"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  client_pid=""
-  server_pid=""
-}
-trap 'stop; rm -rf "$workdir"' EXIT
-
-# CPU time of a process in microseconds.
-cpu_us() {
-  local pid=$1
-  if [ -r "/proc/$pid/sched" ]; then
-    # se.sum_exec_runtime is in milliseconds with six decimals.
-    cat "/proc/$pid"/task/*/sched 2>/dev/null |
-      awk '$1 == "se.sum_exec_runtime" { total += $3 } END { printf "%.0f\n", total * 1000 }'
-  else
-    # Fields 14 and 15 (the name in field 2 has no blanks for these programs).
-    awk -v hz="$ticks_per_second" '{ printf "%.0f\n", ($14 + $15) * 1e6 / hz }' "/proc/$pid/stat"
+  if [ -n "$client_pid" ]; then
+    kill "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+    client_pid=""
   fi
+  stop_virtual_display
 }
-resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-start_server() {
-  local fd_file=$workdir/display
-  : >"$fd_file"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
-  server_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(tr -d '\n' <"$fd_file")"
-}
+resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # Windows on the display that are mapped and have a name.
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l; }
@@ -119,23 +91,21 @@ start_case() {
 # Runs in a subshell of its own, so it cleans up after itself.
 measure_case() {
   trap stop EXIT
-  start_server
+  start_virtual_display 1920x1080 || fail "Xvfb did not start"
   start_case "$1"
   sleep "$settle_seconds"
   kill -0 "$client_pid" 2>/dev/null || fail "$1 ended early"
   local client_start server_start client_end server_end resident
   client_start=$(cpu_us "$client_pid")
-  server_start=$(cpu_us "$server_pid")
+  server_start=$(cpu_us "$VIRTUAL_DISPLAY_PID")
   sleep "$sample_seconds"
   client_end=$(cpu_us "$client_pid")
-  server_end=$(cpu_us "$server_pid")
+  server_end=$(cpu_us "$VIRTUAL_DISPLAY_PID")
   resident=$(resident_mib "$client_pid")
   stop
   awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v t="$sample_seconds" \
     -v r="$resident" 'BEGIN { printf "%.3f %.3f %s\n", c / 1e4 / t, s / 1e4 / t, r }'
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The median over the rounds of A's column ÷ B's column (columns: 1 program,
 # 2 server, 3 both), when both cases ran.
@@ -164,7 +134,7 @@ for name in "${cases[@]}"; do
   echo "case=$name rounds=$rounds program_percent=$program server_percent=$server both_percent=$both" \
     "resident_mib=$resident"
 done
-echo "ratios rounds=$rounds" \
+echo "ratios rounds=$rounds sample_seconds=$sample_seconds" \
   "program_20_to_galaxy=$(paired_ratio halvora_20 1 galaxy_20 1)" \
   "both_20_to_galaxy_both=$(paired_ratio halvora_20 3 galaxy_20 3)" \
   "program_1_to_program_20=$(paired_ratio halvora_1 1 halvora_20 1)"

@@ -22,23 +22,19 @@ interval_ms=20
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ticks_per_second=$(getconf CLK_TCK)
-
-# User plus system CPU of a process so far, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+. "$(dirname "$0")/cpu_sample.sh"
 
 # Percent of one core that process PID burns over $seconds, after a second
 # and a half to settle.
 cpu_percent() {
   local pid=$1 before after start end
   sleep 1.5
-  before=$(cpu_ticks "$pid")
+  before=$(cpu_us "$pid")
   start=$(date +%s%N)
   sleep "$seconds"
-  after=$(cpu_ticks "$pid")
+  after=$(cpu_us "$pid")
   end=$(date +%s%N)
-  awk -v ticks=$((after - before)) -v hz="$ticks_per_second" -v ns=$((end - start)) \
-    'BEGIN { printf "%.2f\n", 100 * ticks / hz / (ns / 1e9) }'
+  awk -v us=$((after - before)) -v ns=$((end - start)) 'BEGIN { printf "%.2f\n", 100 * us * 1e3 / ns }'
 }
 
 end_program() { kill "$1"; wait "$1" 2>/dev/null || true; }
@@ -70,8 +66,6 @@ run_screensaver() {
   end_program "$pid"
   end_program "$xlogo_pid"
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 window=() full=() saver=()
 for round in $(seq "$rounds"); do
