@@ -2,14 +2,15 @@
 # run. The X server picks the first free display number itself, so runs in
 # parallel (CTest's, or other programs') cannot take the same one.
 #
-#   start_virtual_display 1920x1080   # exports DISPLAY; the server's pid is
-#                                     # in VIRTUAL_DISPLAY_PID
+#   start_virtual_display 1920x1080 [XVFB_OPTION...]
+#                       # exports DISPLAY; the server's pid is in
+#                       # VIRTUAL_DISPLAY_PID
 #   stop_virtual_display
 
 start_virtual_display() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   # The server writes its number once it takes connections.
   for _ in $(seq 200); do

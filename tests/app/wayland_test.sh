@@ -19,6 +19,7 @@
 set -euo pipefail
 
 fail() { echo "wayland_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/program_end.sh"
 
 # Luminance (0 to 1) of the darkest pixel of a region WxH+X+Y of a picture.
 darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
@@ -140,18 +141,8 @@ seat_part() {
   [ "$white" -lt 500 ] || fail "Esc did not cancel the prompt ($shot)"
 
   sleep 0.5
-  xdotool key Escape
-  for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid"
-    fail "Esc did not end the program"
-  fi
-  local status=0
-  wait "$program_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -n 40 "$work/program-seat.log")"
+  # A program that outlives its Esc goes with this part's exit trap.
+  expect_esc_ends_program "$program_pid" "$work/program-seat.log"
   echo "wayland_test: with a seat: Alt+R opened the prompt over the window, Esc cancelled it, Esc ended the program"
 }
 

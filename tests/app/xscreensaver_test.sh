@@ -20,10 +20,10 @@ for tool in Xvfb xscreensaver xscreensaver-command import; do
   command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
 done
 
+. "$(dirname "$0")/virtual_display.sh"
 workdir=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_virtual_display
   rm -rf "$workdir"
 }
 trap cleanup EXIT
@@ -50,14 +50,8 @@ CONFIG
 log=$home/xscreensaver.log
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$home" "$workdir/runtime"
 
-# A free display, chosen by the server itself.
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-[ -s "$workdir/display" ] || fail "Xvfb did not start"
-display=:$(cat "$workdir/display")
+start_virtual_display 1280x1024 -ac || fail "Xvfb did not start"
+display=$DISPLAY
 
 # The user's environment, plus the sanitizers' settings when the program has them.
 user_env=(env -i "HOME=$home" "DISPLAY=$display" "PATH=/usr/bin:/bin" "XDG_RUNTIME_DIR=$workdir/runtime")
