@@ -155,6 +155,12 @@ void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
   }
 }
 
+std::optional<std::string> LastValue(const QCommandLineParser& parser, std::string_view option) {
+  const QStringList values = parser.values(Q(option));
+  if (values.isEmpty()) return std::nullopt;
+  return Utf8(values.last());
+}
+
 // --window-id wins; then the daemon's XSCREENSAVER_WINDOW, which is also the
 // virtual root that --root means when the daemon sets it; then the root.
 std::optional<std::string> TakeScreensaverTarget(const QCommandLineParser& parser,
@@ -235,6 +241,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (auto refusal = TakeNumbers(parser, option, numbers, result.start)) return Refused(*refusal);
   }
   TakeFlags(parser, result.start);
+  result.platform = LastValue(parser, "platform");
+  result.display = LastValue(parser, "display");
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, result.screensaver)) {
     return Refused(*refusal);
   }

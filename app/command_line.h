@@ -35,6 +35,10 @@ struct CommandLine {
   std::string output;  // ends in a line feed
   StartingValues start;
   ScreensaverTarget screensaver;
+  // Qt's own -platform and -display, when given (the last of each counts):
+  // the line that says no display could be opened names them.
+  std::optional<std::string> platform;
+  std::optional<std::string> display;
 };
 
 // `arguments` are the program's arguments after its own name;

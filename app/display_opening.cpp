@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include <QByteArray>
@@ -46,16 +45,10 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
   Held().push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
-// The value of Qt's own option `name` (-name VALUE or --name VALUE) when
-// given, else the environment variable's; nullptr for neither.
-const char* AskedFor(int argc, char** argv, std::string_view name, const char* variable) {
-  const char* value = std::getenv(variable);
-  for (int i = 1; i + 1 < argc; ++i) {
-    std::string_view argument(argv[i]);
-    if (argument.starts_with("--")) argument.remove_prefix(1);
-    if (argument.starts_with("-") && argument.substr(1) == name) value = argv[i + 1];
-  }
-  return value;
+// The option's value when given, else the environment variable's; nullptr
+// for neither.
+const char* GivenOr(const std::optional<std::string>& option, const char* variable) {
+  return option ? option->c_str() : std::getenv(variable);
 }
 
 }  // namespace
@@ -76,9 +69,10 @@ std::string NoDisplayLine(const std::string& platform, const char* x_display, co
   return line + "\n";
 }
 
-std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv) {
-  const char* platform = AskedFor(argc, argv, "platform", "QT_QPA_PLATFORM");
-  LineIfNoDisplay() = NoDisplayLine(platform != nullptr ? platform : "", AskedFor(argc, argv, "display", "DISPLAY"),
+std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv, const std::optional<std::string>& platform,
+                                                const std::optional<std::string>& display) {
+  const char* platform_name = GivenOr(platform, "QT_QPA_PLATFORM");
+  LineIfNoDisplay() = NoDisplayLine(platform_name != nullptr ? platform_name : "", GivenOr(display, "DISPLAY"),
                                     std::getenv("WAYLAND_DISPLAY"));
   const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);

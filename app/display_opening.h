@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -16,8 +17,11 @@
 namespace halvora {
 
 // `argc` and `argv` as main() got them; QApplication keeps a reference to
-// `argc`, so it must outlive the application.
-std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv);
+// `argc`, so it must outlive the application. `platform` and `display` are
+// Qt's options of those names as the command line gave them; without them
+// the line names QT_QPA_PLATFORM and DISPLAY.
+std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv, const std::optional<std::string>& platform,
+                                                const std::optional<std::string>& display);
 
 // The line that says no display could be opened, from the platform asked for
 // (the -platform argument or QT_QPA_PLATFORM; empty for the default) and the

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     // A window id is an X11 one: only the xcb platform reaches it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   }
-  const auto application = halvora::OpenDisplayOrExit(argc, argv);
+  const auto application = halvora::OpenDisplayOrExit(argc, argv, command.platform, command.display);
   halvora::SettleMemoryForLongRuns();
   if (screensaver) return halvora::RunScreensaver(command.screensaver, command.start);
   halvora::frmHalvora window(command.start);

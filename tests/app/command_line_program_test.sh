@@ -59,7 +59,12 @@ for n in $(seq 700 799); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
 done
 run env DISPLAY=":$n" "$program"
-expect_one_line 1 "cannot open a display" "DISPLAY=:$n, no X server"
+expect_one_line 1 "no X server answers at ':$n'" "DISPLAY=:$n, no X server"
+# Qt's own options name the display and platform in the line as well.
+run "$program" -display ":$n"
+expect_one_line 1 "no X server answers at ':$n'" "-display :$n, no X server"
+run "$program" -platform halvora-nowhere
+expect_one_line 1 "with the platform 'halvora-nowhere'" "-platform halvora-nowhere"
 mkdir -m 700 "$workdir/runtime"
 run env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=halvora-nowhere XDG_RUNTIME_DIR="$workdir/runtime" "$program"
 expect_one_line 1 "cannot open a display" "Wayland, no compositor"

@@ -71,6 +71,25 @@ TEST(CommandLine, ValuesReadInTheCLocaleByEachSettingsRule) {
   }
 }
 
+TEST(CommandLine, QtsPlatformAndDisplayAreKeptForTheLineThatNamesAMissingDisplay) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> platform;
+    std::optional<std::string> display;
+  };
+  const std::vector<Case> cases{
+      {{}, std::nullopt, std::nullopt},
+      {{"-platform", "offscreen", "-display", ":3"}, "offscreen", ":3"},
+      {{"--display", ":3", "-display", ":4", "--interval", "5"}, std::nullopt, ":4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine command = Parse(c.arguments);
+    EXPECT_EQ(command.platform, c.platform);
+    EXPECT_EQ(command.display, c.display);
+  }
+}
+
 struct Refused {
   std::vector<std::string> arguments;
   std::string line;
