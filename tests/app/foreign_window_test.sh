@@ -21,6 +21,7 @@
 set -euo pipefail
 
 fail() { echo "foreign_window_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/program_end.sh"
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: foreign_window_test.sh PROGRAM SET_VIRTUAL_ROOT}
@@ -63,14 +64,9 @@ wait_for_stars_in() {
   done
   fail "level-1 colours${missing} not seen in $area"
 }
-# Waits up to a second for the program to end; fails unless its status is 0.
 expect_end_with_0() {
-  local what=$1 status=0
-  for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program still runs a second after $what"
-  wait "$program_pid" || status=$?
+  expect_program_ends "$program_pid" "$1"
   program_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
 }
 # xlogo's window on the screen, inside its border: WxH+X+Y.
 xlogo_area() {
