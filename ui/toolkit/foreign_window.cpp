@@ -4,28 +4,13 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+
+#include "ui/toolkit/x11_connection.h"
 
 namespace halvora {
 namespace {
-
-xcb_connection_t* Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// Frees an xcb reply when it goes out of scope.
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-  return ReplyPtr<Reply>(reply, &std::free);
-}
 
 std::optional<QSize> SizeOf(xcb_connection_t* connection, xcb_window_t window) {
   const auto geometry = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
@@ -66,10 +51,10 @@ bool WatchStructure(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-bool ForeignWindow::Available() { return Connection() != nullptr; }
+bool ForeignWindow::Available() { return X11Connection() != nullptr; }
 
 std::unique_ptr<ForeignWindow> ForeignWindow::Find(std::uint32_t id) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || id == XCB_WINDOW_NONE) return nullptr;
   if (!WatchStructure(connection, id)) return nullptr;
   // Read after the watch starts, so no change of size slips between.
@@ -79,7 +64,7 @@ std::unique_ptr<ForeignWindow> ForeignWindow::Find(std::uint32_t id) {
 }
 
 std::uint32_t ForeignWindow::VirtualRoot() {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return XCB_WINDOW_NONE;
   const xcb_window_t root = DefaultRoot(connection);
   static constexpr char kVirtualRoot[] = "__SWM_VROOT";

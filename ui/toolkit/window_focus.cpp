@@ -19,10 +19,6 @@
 namespace halvora {
 namespace {
 
-// Replies of xcb are malloc'ed.
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // The names the window manager publishes on the root window.
 struct ManagerNames {
   xcb_window_t root = XCB_WINDOW_NONE;
@@ -34,7 +30,7 @@ struct ManagerNames {
 ManagerNames NamesFor(xcb_connection_t* connection, xcb_window_t window) {
   const xcb_query_tree_cookie_t tree = xcb_query_tree(connection, window);
   const std::vector<xcb_atom_t> atoms = InternAtoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST"});
-  const ReplyPtr<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(connection, tree, nullptr), &std::free);
+  const auto reply = Owned(xcb_query_tree_reply(connection, tree, nullptr));
   return {reply != nullptr ? reply->root : xcb_window_t{XCB_WINDOW_NONE}, atoms[0], atoms[1]};
 }
 
@@ -46,7 +42,7 @@ xcb_get_property_cookie_t AskForWindowList(xcb_connection_t* connection, xcb_win
 
 // The windows the asked-for property lists, or nothing when it is not set.
 std::optional<std::vector<xcb_window_t>> WindowList(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
-  const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+  const auto reply = Owned(xcb_get_property_reply(connection, cookie, nullptr));
   if (reply == nullptr || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return std::nullopt;
   const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
   const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_window_t);
@@ -81,7 +77,7 @@ class OrphanedFocusWatch final : public QObject, public QAbstractNativeEventFilt
       connection_ = nullptr;
       return;
     }
-    WatchRootProperties();
+    TakeEventsOf(connection_, names_.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~OrphanedFocusWatch() override {
@@ -110,18 +106,6 @@ class OrphanedFocusWatch final : public QObject, public QAbstractNativeEventFilt
   }
 
  private:
-  // Adds property changes to the events this program takes from the root
-  // window, keeping those Qt asked for.
-  void WatchRootProperties() const {
-    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, names_.root), nullptr),
-        &std::free);
-    if (attributes == nullptr || (attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE) != 0) return;
-    const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection_, names_.root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
-  }
-
   void TakeOrphanedFocus() {
     if (connection_ == nullptr || !window_.isVisible() || window_.isActiveWindow()) return;
     if (NoWindowIsActive(connection_, names_)) ReactivateWindow(window_);

@@ -1,7 +1,5 @@
 #include "ui/toolkit/window_visibility.h"
 
-#include <cstdlib>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -11,21 +9,6 @@
 #include "ui/toolkit/x11_connection.h"
 
 namespace halvora {
-namespace {
-
-// Adds the visibility notices to the events this client takes for `window`,
-// keeping every event Qt asked for.
-void AskForVisibilityNotices(xcb_connection_t* connection, xcb_window_t window) {
-  const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, window);
-  xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(connection, cookie, nullptr);
-  if (reply == nullptr) return;
-  const std::uint32_t mask = reply->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-  std::free(reply);
-  xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(connection);
-}
-
-}  // namespace
 
 WindowVisibility::WindowVisibility(QWidget& window) : QObject(&window), window_(window) {
   window_.installEventFilter(this);
@@ -51,7 +34,7 @@ void WindowVisibility::WatchNativeWindow() {
   if (native == x11_window_) return;
   x11_window_ = native;
   fully_covered_ = false;
-  AskForVisibilityNotices(connection, native);
+  TakeEventsOf(connection, native, XCB_EVENT_MASK_VISIBILITY_CHANGE);
 }
 
 bool WindowVisibility::eventFilter(QObject* watched, QEvent* event) {

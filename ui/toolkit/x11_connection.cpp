@@ -24,12 +24,19 @@ std::vector<xcb_atom_t> InternAtoms(xcb_connection_t* connection, std::initializ
   std::vector<xcb_atom_t> atoms;
   atoms.reserve(names.size());
   for (const xcb_intern_atom_cookie_t cookie : cookies) {
-    // Replies of xcb are malloc'ed.
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
     atoms.push_back(reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
   }
   return atoms;
+}
+
+void TakeEventsOf(xcb_connection_t* connection, xcb_window_t window, std::uint32_t events) {
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  if (attributes == nullptr || (attributes->your_event_mask & events) == events) return;
+  const std::uint32_t mask = attributes->your_event_mask | events;
+  xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(connection);
 }
 
 }  // namespace halvora
