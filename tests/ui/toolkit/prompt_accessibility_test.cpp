@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include <QAccessible>
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/text_prompt.h"
 #include "ui/toolkit/twips_scale.h"
@@ -81,7 +81,7 @@ struct FieldCase {
   const char* text;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(FieldCase)
 
 class PromptField : public ::testing::TestWithParam<FieldCase> {};
 // Answers with at least one character.
@@ -172,11 +172,9 @@ const FieldCase kAnswers[] = {
 };
 const FieldCase kEmptyAnswer[] = {{"Empty", ""}};
 
-std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Answers, PromptField, ::testing::ValuesIn(kAnswers), CaseName);
-INSTANTIATE_TEST_SUITE_P(NoAnswer, PromptField, ::testing::ValuesIn(kEmptyAnswer), CaseName);
-INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswer, ::testing::ValuesIn(kAnswers), CaseName);
+INSTANTIATE_TEST_SUITE_P(Answers, PromptField, ::testing::ValuesIn(kAnswers), halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(NoAnswer, PromptField, ::testing::ValuesIn(kEmptyAnswer), halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswer, ::testing::ValuesIn(kAnswers), halvora::testing::CaseName());
 
 TEST(PromptAccessibility, ThePromptIsAModalDialogWhoseEditableFieldHoldsTheDefault) {
   WhilePromptIsOpen(QStringLiteral("100"), [](QInputDialog& dialog) {

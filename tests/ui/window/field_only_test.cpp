@@ -3,11 +3,10 @@
 // when that size changes.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QLabel>
 #include <QPushButton>
 
+#include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/held_text_label.h"
 #include "ui/window/main_window.h"
@@ -22,8 +21,7 @@ struct SizeCase {
   double dpi;
 };
 
-// Tests are named after the case.
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+HALVORA_PRINT_CASE_BY_NAME(SizeCase)
 
 class FieldOnlyOfSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -56,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FieldOnlyOfSize,
                          ::testing::Values(SizeCase{"FullHd96Dpi", 1920, 1080, 96},
                                            SizeCase{"SettingsPreview96Dpi", 320, 200, 96},
                                            SizeCase{"Laptop120Dpi", 1366, 768, 120}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         halvora::testing::CaseName());
 
 TEST(FieldOnly, FollowsTheTargetWhenItsSizeChanges) {
   ScreenMetrics screen = ScreenOfPixels(320, 200, 96);
