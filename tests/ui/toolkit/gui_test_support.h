@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +45,16 @@ struct PaintCount : QObject {
     if (event->type() == QEvent::Paint) ++paints;
     return false;
   }
+};
+
+// Pins the locale Qt reads numbers and the window writes them in, for one
+// test.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
 };
 
 // Runs `answer` on the next modal text prompt as soon as it is open.

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTest>
 
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/accept_every_default.h"
+#include "tests/ui/window/answer_prompts.h"
 #include "ui/logic/starting_values.h"
 #include "ui/window/main_window.h"
 
@@ -21,18 +21,10 @@ namespace halvora {
 namespace {
 
 using halvora::testing::AcceptEveryDefault;
-using halvora::testing::AnswerNextPrompt;
+using halvora::testing::AnswerPrompts;
+using halvora::testing::DefaultLocale;
 using halvora::testing::FullHdScreen;
 using halvora::testing::ShowActive;
-
-// Pins the locale Qt reads numbers and the window writes them in, for one test.
-class DefaultLocale {
- public:
-  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
-  DefaultLocale(const DefaultLocale&) = delete;
-  DefaultLocale& operator=(const DefaultLocale&) = delete;
-};
 
 // Every digit in `text` is one of the locale's ten.
 bool InLocaleDigits(const QString& text, const QLocale& locale) {
@@ -108,27 +100,13 @@ Showing Look(QInputDialog& dialog) {
 }
 
 // Types each answer into the next prompt and records every showing; the
-// run ends with Cancel.
+// showing after the last answer is cancelled with Esc.
 std::vector<Showing> Answer(frmHalvora& window, std::vector<QString> answers) {
-  auto shown = std::make_shared<std::vector<Showing>>();
-  auto queue = std::make_shared<std::vector<QString>>(std::move(answers));
-  std::function<void(QInputDialog&)> answer = [shown, queue, &answer](QInputDialog& dialog) {
-    shown->push_back(Look(dialog));
-    if (queue->empty()) {
-      dialog.reject();
-      return;
-    }
-    const QString text = queue->front();
-    queue->erase(queue->begin());
-    AnswerNextPrompt(answer);
-    auto* line = dialog.findChild<QLineEdit*>();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
-  };
-  AnswerNextPrompt(answer);
+  std::vector<Showing> shown;
+  answers.push_back(QString());
+  AnswerPrompts(std::move(answers), [&shown](QInputDialog& dialog) { shown.push_back(Look(dialog)); });
   window.cmdSet_Refresh()->click();
-  return *shown;
+  return shown;
 }
 
 struct RefusalCase {

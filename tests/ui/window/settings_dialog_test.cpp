@@ -3,14 +3,14 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/answer_prompts.h"
 #include "ui/logic/settings_sequence.h"
 #include "ui/toolkit/short_date.h"
 #include "ui/window/main_window.h"
@@ -20,6 +20,7 @@ namespace halvora {
 namespace {
 
 using halvora::testing::AnswerNextPrompt;
+using halvora::testing::AnswerPrompts;
 using halvora::testing::FullHdScreen;
 using halvora::testing::ShowActive;
 
@@ -33,37 +34,20 @@ struct Seen {
   int line_spacing = 0;
 };
 
-// Answers the prompts as they open, one answer each; a null answer presses
-// Esc. Every prompt is recorded in `seen`.
-void AnswerPrompts(std::shared_ptr<std::vector<QString>> answers, std::vector<Seen>* seen) {
-  AnswerNextPrompt([answers, seen](QInputDialog& dialog) {
+// Records in `seen` what each prompt showed.
+std::function<void(QInputDialog&)> RecordIn(std::vector<Seen>* seen) {
+  return [seen](QInputDialog& dialog) {
     const auto* label = dialog.findChild<QLabel*>();
     seen->push_back({dialog.windowTitle(), dialog.labelText(), dialog.textValue(), dialog.pos(),
                      label != nullptr ? label->height() : 0, QFontMetrics(dialog.font()).lineSpacing()});
-    if (answers->empty()) return;
-    const QString answer = answers->front();
-    answers->erase(answers->begin());
-    if (!answers->empty()) AnswerPrompts(answers, seen);
-    if (answer.isNull()) {
-      QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
-      return;
-    }
-    auto* line = dialog.findChild<QLineEdit*>();
-    line->selectAll();
-    QTest::keyClicks(line, answer);
-    QTest::keyClick(line, Qt::Key_Return);
-  });
-}
-
-std::shared_ptr<std::vector<QString>> Answers(std::vector<QString> answers) {
-  return std::make_shared<std::vector<QString>>(std::move(answers));
+  };
 }
 
 TEST(SettingsDialogs, EnterOpensTheFirstPromptWithTheDateAsTitleAtItsPlace) {
   frmHalvora window(FullHdScreen);
   ASSERT_TRUE(ShowActive(window));
   std::vector<Seen> seen;
-  AnswerPrompts(Answers({QStringLiteral("abc"), QStringLiteral("11.5"), QString()}), &seen);
+  AnswerPrompts({QStringLiteral("abc"), QStringLiteral("11.5"), QString()}, RecordIn(&seen));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
   ASSERT_EQ(seen.size(), 3u) << "abc is refused and the prompt comes again";
@@ -80,7 +64,7 @@ TEST(SettingsDialogs, AYesNoPromptShowsItsFourLinesOnFourLines) {
   frmHalvora window(FullHdScreen);
   ASSERT_TRUE(ShowActive(window));
   std::vector<Seen> seen;
-  AnswerPrompts(Answers({QStringLiteral("100"), QString()}), &seen);
+  AnswerPrompts({QStringLiteral("100"), QString()}, RecordIn(&seen));
   window.cmdSet_Refresh()->click();
 
   ASSERT_EQ(seen.size(), 2u);
@@ -130,7 +114,7 @@ TEST(SettingsDialogs, EscapeInAPromptEndsTheSequenceButNotTheProgram) {
   frmHalvora window(FullHdScreen);
   ASSERT_TRUE(ShowActive(window));
   std::vector<Seen> seen;
-  AnswerPrompts(Answers({QStringLiteral("250"), QStringLiteral("f"), QString()}), &seen);
+  AnswerPrompts({QStringLiteral("250"), QStringLiteral("f"), QString()}, RecordIn(&seen));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
   ASSERT_TRUE(halvora::testing::WaitUntil([&] { return seen.size() == 3; }));
   QTest::qWait(50);
@@ -149,9 +133,9 @@ TEST(SettingsDialogs, ADecimalCommaLocaleReadsAndOffersNumbersItsWay) {
   window.SetSettingsSequence([&] { SettingsSequence(window.Field(), german).Run(); });
   ASSERT_TRUE(ShowActive(window));
   std::vector<Seen> seen;
-  AnswerPrompts(Answers({QStringLiteral("10,5"), QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("3"),
-                         QStringLiteral("2,5"), QStringLiteral("t"), QStringLiteral("0,5"), QString()}),
-                &seen);
+  AnswerPrompts({QStringLiteral("10,5"), QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("3"),
+                 QStringLiteral("2,5"), QStringLiteral("t"), QStringLiteral("0,5"), QString()},
+                RecordIn(&seen));
   window.cmdSet_Refresh()->click();
 
   ASSERT_EQ(seen.size(), 8u);

@@ -17,10 +17,11 @@
 namespace halvora {
 namespace {
 
+using halvora::testing::DefaultLocale;
 using halvora::testing::FullHdScreen;
 
 TEST(StartingValuesWindow, StartsWithTheGivenValuesAndOffersThemAtThePrompts) {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
   StartingValues start;
   start.interval_ms = 10.5;
   start.start_at_centre = false;
@@ -39,7 +40,6 @@ TEST(StartingValuesWindow, StartsWithTheGivenValuesAndOffersThemAtThePrompts) {
   EXPECT_EQ(window.Field().Params().Mag0, 0.5f);
 
   const std::vector<QString> defaults = halvora::testing::AcceptEveryDefault(window);
-  QLocale::setDefault(QLocale::c());
   EXPECT_EQ(defaults, (std::vector<QString>{QStringLiteral("10"), QStringLiteral("False"), QStringLiteral("False"),
                                             QStringLiteral("-7"), QStringLiteral("0,5"), QStringLiteral("False"),
                                             QStringLiteral("0,25"), QStringLiteral("0,01"), QStringLiteral("0,01"),
