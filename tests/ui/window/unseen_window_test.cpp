@@ -2,52 +2,28 @@
 // seen again; what it paints bit by bit is what a whole repaint shows.
 #include <gtest/gtest.h>
 
-#include <QEvent>
-#include <QImage>
-#include <QObject>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/watched_window.h"
 #include "ui/window/main_window.h"
-#include "ui/window/star_frame.h"
 
 namespace halvora {
 namespace {
 
+using halvora::testing::ExpectShownPictureIsWhole;
 using halvora::testing::FullHdScreen;
-using halvora::testing::PaintCount;
 using halvora::testing::ShowActive;
 using halvora::testing::WaitUntil;
 
-// What the window shows now, from its backing store, against a whole fresh
-// rendering of it: the same pixels when no repaint left anything behind.
-void ExpectShownPictureIsWhole(frmHalvora& window) {
-  window.tmr0().Stop();
-  QTest::qWait(50);
-  const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), whole.size());
-  EXPECT_TRUE(shown == whole);
-}
+// The time the last paint is given to reach the backing store before a grab.
+constexpr int kSettleMs = 50;
 
-class Window : public ::testing::Test {
+// The window on a 1920 x 1080 screen.
+class Window : public halvora::testing::WatchedWindow {
  protected:
-  Window() : window_(FullHdScreen) {
-    window_.fraHalvora()->installEventFilter(&frame_paints_);
-    QObject::connect(&window_, &frmHalvora::Ticked, [this] { ++ticks_; });
-  }
-
-  // Runs the event loop until `more` further ticks have run.
-  bool RunTicks(int more) {
-    const int until = ticks_ + more;
-    return WaitUntil([&] { return ticks_ >= until; });
-  }
-
-  frmHalvora window_;
-  PaintCount frame_paints_;
-  int ticks_ = 0;
+  Window() : WatchedWindow(FullHdScreen) {}
 };
 
 TEST_F(Window, MinimisedTheTicksGoOnAndTheFrameIsNotPainted) {
@@ -62,7 +38,7 @@ TEST_F(Window, MinimisedTheTicksGoOnAndTheFrameIsNotPainted) {
 
   window_.showNormal();
   ASSERT_TRUE(WaitUntil([&] { return frame_paints_.paints > 0; }));
-  ExpectShownPictureIsWhole(window_);
+  ExpectShownPictureIsWhole(window_, kSettleMs);
 }
 
 TEST_F(Window, HiddenTheTicksGoOnAndTheFrameIsNotPainted) {
@@ -74,7 +50,7 @@ TEST_F(Window, HiddenTheTicksGoOnAndTheFrameIsNotPainted) {
   ASSERT_TRUE(RunTicks(300));
   EXPECT_EQ(frame_paints_.paints, 0);
   ASSERT_TRUE(ShowActive(window_));
-  ExpectShownPictureIsWhole(window_);
+  ExpectShownPictureIsWhole(window_, kSettleMs);
 }
 
 // Hundreds of repaints of moving, appearing and vanishing stars leave the
@@ -86,18 +62,18 @@ TEST_F(Window, PaintedBoxByBoxThePictureIsTheWholePicture) {
   ASSERT_TRUE(ShowActive(window_));
   window_.tmr0().SetInterval(1);
   ASSERT_TRUE(RunTicks(2000));
-  ExpectShownPictureIsWhole(window_);
+  ExpectShownPictureIsWhole(window_, kSettleMs);
 
   window_.tmr0().SetInterval(20);
   window_.tmr0().Start();
   ASSERT_TRUE(RunTicks(40));
-  ExpectShownPictureIsWhole(window_);
+  ExpectShownPictureIsWhole(window_, kSettleMs);
 
   QTest::mouseClick(window_.cmdFullScreen(), Qt::LeftButton);
   window_.tmr0().SetInterval(1);
   window_.tmr0().Start();
   ASSERT_TRUE(RunTicks(1000));
-  ExpectShownPictureIsWhole(window_);
+  ExpectShownPictureIsWhole(window_, kSettleMs);
 }
 
 }  // namespace

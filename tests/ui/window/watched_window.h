@@ -1,0 +1,52 @@
+// A shown window whose ticks and frame paints a test counts, and the check
+// that what it shows is what a whole repaint makes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QObject>
+#include <QScreen>
+#include <QTest>
+
+#include <utility>
+
+#include "tests/ui/toolkit/gui_test_support.h"
+#include "ui/window/main_window.h"
+#include "ui/window/star_frame.h"
+
+namespace halvora::testing {
+
+// What the window shows now, from its backing store, against a whole fresh
+// rendering of it: the same pixels when no repaint left anything behind. The
+// ticks stop first, and the last paint is given `settle_ms` to reach the
+// screen.
+inline void ExpectShownPictureIsWhole(frmHalvora& window, int settle_ms) {
+  window.tmr0().Stop();
+  QTest::qWait(settle_ms);
+  const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), whole.size());
+  EXPECT_TRUE(shown == whole);
+}
+
+// A window on `screen` with its ticks and its frame's paints counted.
+class WatchedWindow : public ::testing::Test {
+ protected:
+  explicit WatchedWindow(frmHalvora::ScreenSource screen = ReadPrimaryScreen) : window_(std::move(screen)) {
+    window_.fraHalvora()->installEventFilter(&frame_paints_);
+    QObject::connect(&window_, &frmHalvora::Ticked, [this] { ++ticks_; });
+  }
+
+  // Runs the event loop until `more` further ticks have run.
+  bool RunTicks(int more) {
+    const int until = ticks_ + more;
+    return WaitUntil([&] { return ticks_ >= until; });
+  }
+
+  frmHalvora window_;
+  PaintCount frame_paints_;
+  int ticks_ = 0;
+};
+
+}  // namespace halvora::testing
