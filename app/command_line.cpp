@@ -70,6 +70,7 @@ const std::array<FlagOption, 3> kFlagOptions{{
      Parameters{}.L0_Hidden},
 }};
 
+constexpr std::string_view kWallpaperOption = "wallpaper";
 constexpr std::string_view kRootOption = "root";
 constexpr std::string_view kWindowIdOption = "window-id";
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
@@ -101,6 +102,7 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(Q(option.name)));
     parser.addOption(QCommandLineOption(Q("no-" + std::string(option.name))));
   }
+  parser.addOption(QCommandLineOption(Q(kWallpaperOption)));
   parser.addOption(QCommandLineOption(Q(kRootOption)));
   parser.addOption(QCommandLineOption(Q(kWindowIdOption), QString(), QStringLiteral("ID")));
   for (std::string_view name : kQtValueOptions) {
@@ -243,6 +245,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   TakeFlags(parser, result.start);
   result.platform = LastValue(parser, "platform");
   result.display = LastValue(parser, "display");
+  if (parser.isSet(Q(kWallpaperOption))) {
+    // Screensaver mode draws into an X11 window; the wallpaper is a Wayland
+    // surface of its own. A window the daemon names in the environment is
+    // not asked for on this command line, so only the options clash.
+    for (std::string_view other : {kRootOption, kWindowIdOption}) {
+      if (parser.isSet(Q(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
+    }
+    result.wallpaper = true;
+    return result;
+  }
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, result.screensaver)) {
     return Refused(*refusal);
   }
@@ -269,6 +281,10 @@ std::string HelpText() {
   help += "\nScreensaver mode:\n";
   AppendEntry(help, Long(kRootOption), "draw into the root window (the virtual root the screensaver daemon provides)");
   AppendEntry(help, Long(kWindowIdOption) + " ID", "draw into the X window ID (decimal or 0x-hex)");
+  help += "\nWayland background:\n";
+  AppendEntry(help, Long(kWallpaperOption),
+              "draw a field on every output, beneath the windows, on a Wayland compositor with the layer-shell "
+              "protocol");
   help += "\n";
   AppendEntry(help, "-h, --help", "show this help and exit");
   AppendEntry(help, "-v, --version", "show the version and exit");
@@ -276,8 +292,8 @@ std::string HelpText() {
   help += "Environment: " + std::string(kWindowEnvironment) +
           " (set by screensaver daemons) selects\n"
           "screensaver mode like --window-id.\n"
-          "Exit status: 0 normal end, 1 no display could be opened, 2 a refused option\n"
-          "or value.\n";
+          "Exit status: 0 normal end, 1 no display or compositor could be opened (or it\n"
+          "went away), 2 a refused option or value.\n";
   return help;
 }
 

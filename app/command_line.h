@@ -26,7 +26,8 @@ inline constexpr int kExitRefused = 2;
 
 struct CommandLine {
   enum class Outcome {
-    kRun,      // start with `start`, in screensaver mode when `screensaver` names a target
+    kRun,      // start with `start`: as the wallpaper when `wallpaper`, in screensaver
+               // mode when `screensaver` names a target, else the window
     kHelp,     // print `output` on stdout, exit 0
     kVersion,  // print `output` on stdout, exit 0
     kRefused,  // print `output`, one line, on stderr, exit kExitRefused
@@ -35,6 +36,8 @@ struct CommandLine {
   std::string output;  // ends in a line feed
   StartingValues start;
   ScreensaverTarget screensaver;
+  // --wallpaper: the field beneath the windows of a Wayland desktop.
+  bool wallpaper = false;
   // Qt's own -platform and -display, when given (the last of each counts):
   // the line that says no display could be opened names them.
   std::optional<std::string> platform;

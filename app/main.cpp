@@ -1,6 +1,7 @@
 // Starts the program: reads the command line, opens the display, then runs
 // one main window on the primary screen until the window ends the program,
-// or in screensaver mode the field alone in the window it was given.
+// or in screensaver mode the field alone in the window it was given, or as
+// the wallpaper one field on each output of a Wayland desktop.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "ui/toolkit/memory_settings.h"
 #include "ui/window/main_window.h"
 #include "ui/window/screensaver_mode.h"
+#include "ui/window/wallpaper_mode.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ int main(int argc, char** argv) {
   const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
                                                                  Environment("XSCREENSAVER_WINDOW"));
   if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
+  // Wayland's own client, without Qt's application or event loop.
+  if (command.wallpaper) {
+    halvora::HoldEndSignals();
+    return halvora::RunWallpaper(command.start);
+  }
 
   const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
   if (screensaver) {

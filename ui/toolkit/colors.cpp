@@ -12,3 +12,14 @@ QColor ToQColor(Color color, const QColor& active_border) {
 }
 
 }  // namespace halvora
+
+namespace halvora {
+
+QPalette FallbackPalette() {
+  // Qt's own light grey; the lighter and darker shades (the border's edges)
+  // follow from it as Qt derives them.
+  constexpr int kWindowGrey = 0xEF;
+  return QPalette(QColor(kWindowGrey, kWindowGrey, kWindowGrey));
+}
+
+}  // namespace halvora

@@ -17,3 +17,12 @@ QColor ActiveBorderColor(const QPalette& palette);
 QColor ToQColor(Color color, const QColor& active_border);
 
 }  // namespace halvora
+
+namespace halvora {
+
+// The light scheme Qt itself falls back on when no desktop names one: what
+// the window shows on a desktop without a colour scheme of its own. For
+// pictures drawn without a QGuiApplication, which has no desktop to ask.
+QPalette FallbackPalette();
+
+}  // namespace halvora

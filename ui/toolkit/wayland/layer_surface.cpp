@@ -1,0 +1,160 @@
+#include "ui/toolkit/wayland/layer_surface.h"
+
+#include <wayland-client.h>
+
+#include "ui/toolkit/wayland/layer_shell_client.h"
+#include "ui/toolkit/wayland/wayland_connection.h"
+
+namespace halvora {
+namespace {
+
+constexpr const char* kNamespace = "halvora";
+// Two buffers take turns on the screen; a third is made only when the
+// compositor holds both.
+constexpr std::size_t kMaxBuffers = 3;
+// A buffer that missed more boxes than this is repainted whole.
+constexpr std::size_t kMaxStaleBoxes = 400;
+
+LayerSurface& SurfaceOf(void* data) { return *static_cast<LayerSurface*>(data); }
+
+void OnConfigure(void* data, zwlr_layer_surface_v1* /*layer*/, std::uint32_t serial, std::uint32_t width,
+                 std::uint32_t height) {
+  SurfaceOf(data).Configure(serial, width, height);
+}
+void OnClosed(void* data, zwlr_layer_surface_v1* /*layer*/) { SurfaceOf(data).Close(); }
+
+const zwlr_layer_surface_v1_listener kLayerListener = {OnConfigure, OnClosed};
+
+void OnFrameDone(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) { SurfaceOf(data).FrameDone(); }
+
+const wl_callback_listener kFrameListener = {OnFrameDone};
+
+QRect InBufferPixels(const QRect& logical, int scale) {
+  return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
+}
+
+}  // namespace
+
+LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* output, int scale)
+    : connection_(connection), scale_(scale) {
+  surface_ = wl_compositor_create_surface(connection_.Compositor());
+  layer_ = zwlr_layer_shell_v1_get_layer_surface(connection_.LayerShell(), surface_, output,
+                                                 ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND, kNamespace);
+  zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
+  zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                               ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+  zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
+  zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, 0);
+  // A background takes no pointer either: an empty input region lets clicks
+  // through to whatever the compositor puts there.
+  wl_region* nothing = wl_compositor_create_region(connection_.Compositor());
+  wl_surface_set_input_region(surface_, nothing);
+  wl_region_destroy(nothing);
+  wl_surface_set_buffer_scale(surface_, scale_);
+  // The first commit, without a buffer, asks for the first configure.
+  wl_surface_commit(surface_);
+}
+
+LayerSurface::~LayerSurface() {
+  DropBuffers();
+  if (frame_ != nullptr) wl_callback_destroy(frame_);
+  zwlr_layer_surface_v1_destroy(layer_);
+  wl_surface_destroy(surface_);
+}
+
+void LayerSurface::SetScale(int scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  DropBuffers();
+  whole_owed_ = true;
+}
+
+bool LayerSurface::TakeResized() {
+  const bool resized = resized_;
+  resized_ = false;
+  return resized;
+}
+
+void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
+  zwlr_layer_surface_v1_ack_configure(layer_, serial);
+  configured_ = true;
+  // Anchored to every edge, the surface is given its output's size; a side
+  // left to the client keeps what it had.
+  const QSize size(width != 0 ? static_cast<int>(width) : size_.width(),
+                   height != 0 ? static_cast<int>(height) : size_.height());
+  if (size == size_) {
+    // An acknowledged configure still wants a commit.
+    whole_owed_ = whole_owed_ || size_.isEmpty();
+    return;
+  }
+  size_ = size;
+  resized_ = true;
+  DropBuffers();
+  whole_owed_ = true;
+}
+
+void LayerSurface::FrameDone() {
+  wl_callback_destroy(frame_);
+  frame_ = nullptr;
+}
+
+void LayerSurface::DropBuffers() { slots_.clear(); }
+
+const LayerSurface::Slot* LayerSurface::FindFreeSlot() const {
+  for (const Slot& slot : slots_) {
+    if (!slot.buffer->Busy()) return &slot;
+  }
+  return nullptr;
+}
+
+bool LayerSurface::CanPaint() const {
+  if (!configured_ || closed_ || frame_ != nullptr || size_.isEmpty()) return false;
+  return FindFreeSlot() != nullptr || slots_.size() < kMaxBuffers;
+}
+
+LayerSurface::Slot* LayerSurface::FreeSlot() {
+  if (const Slot* free = FindFreeSlot()) return const_cast<Slot*>(free);
+  auto buffer = ShmBuffer::Make(connection_.Shm(), size_.width() * scale_, size_.height() * scale_, scale_);
+  if (!buffer) return nullptr;
+  slots_.push_back({std::move(buffer), {}, true});
+  return &slots_.back();
+}
+
+void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& paint) {
+  Slot* slot = FreeSlot();
+  if (slot == nullptr) return;
+  std::vector<QRect> areas;
+  if (slot->whole || whole_owed_) {
+    areas.push_back(Whole());
+  } else {
+    areas = std::move(slot->stale);
+    areas.insert(areas.end(), changed.begin(), changed.end());
+  }
+  slot->stale.clear();
+  slot->whole = false;
+  paint(slot->buffer->Image(), areas);
+
+  for (Slot& other : slots_) {
+    if (&other == slot || other.whole) continue;
+    if (whole_owed_ || other.stale.size() + changed.size() > kMaxStaleBoxes) {
+      other.whole = true;
+      other.stale.clear();
+    } else {
+      other.stale.insert(other.stale.end(), changed.begin(), changed.end());
+    }
+  }
+
+  wl_surface_set_buffer_scale(surface_, scale_);
+  wl_surface_attach(surface_, slot->buffer->Buffer(), 0, 0);
+  for (const QRect& box : whole_owed_ ? std::vector<QRect>{Whole()} : changed) {
+    const QRect damage = InBufferPixels(box, scale_);
+    wl_surface_damage_buffer(surface_, damage.x(), damage.y(), damage.width(), damage.height());
+  }
+  frame_ = wl_surface_frame(surface_);
+  wl_callback_add_listener(frame_, &kFrameListener, this);
+  wl_surface_commit(surface_);
+  slot->buffer->MarkBusy();
+  whole_owed_ = false;
+}
+
+}  // namespace halvora

@@ -1,0 +1,93 @@
+// One output's background: a surface on the compositor's background layer,
+// anchored to all four edges of its output, under every other surface and
+// its exclusive zone (-1), never taking the keyboard, namespace "halvora".
+//
+// The compositor decides the size (configure); the surface acknowledges each
+// configure, and a new size or a new output scale makes new buffers and
+// calls for a whole picture. Pictures go through two or three shared-memory
+// buffers: the program paints only into one the compositor has released,
+// and repaints there both the boxes that changed since the last picture and
+// those the buffer missed while it was on the screen. Each picture is paced
+// by the compositor's frame callback, so a surface nobody sees is never
+// painted. The state is read between dispatches (CanPaint, TakeResized,
+// IsClosed) rather than pushed, so that the owner acts outside the listeners.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QRect>
+#include <QSize>
+
+#include "ui/toolkit/wayland/shm_buffer.h"
+
+class QImage;
+struct wl_callback;
+struct wl_output;
+struct wl_surface;
+struct zwlr_layer_surface_v1;
+
+namespace halvora {
+
+class WaylandConnection;
+
+class LayerSurface {
+ public:
+  LayerSurface(const WaylandConnection& connection, wl_output* output, int scale);
+  ~LayerSurface();
+  LayerSurface(const LayerSurface&) = delete;
+  LayerSurface& operator=(const LayerSurface&) = delete;
+
+  // In logical pixels; empty until the first configure.
+  QSize Size() const { return size_; }
+  int Scale() const { return scale_; }
+  void SetScale(int scale);
+  // True once after each configure that gave a new size.
+  bool TakeResized();
+  // The compositor took the surface away; it is never shown again.
+  bool IsClosed() const { return closed_; }
+  // Whether a picture may go now: configured, not closed, the last picture's
+  // frame callback done, and a buffer free (or room for another).
+  bool CanPaint() const;
+  // Whether the next picture must be whole (new size, scale or buffers).
+  bool WholeOwed() const { return whole_owed_; }
+
+  // Paints `changed` (logical pixels) and whatever the free buffer missed,
+  // through `paint`, which gets the buffer and the areas to repaint; then
+  // shows the picture, reporting `changed` as its damage. Only when CanPaint().
+  using Painter = std::function<void(QImage& picture, const std::vector<QRect>& areas)>;
+  void Present(const std::vector<QRect>& changed, const Painter& paint);
+
+  // From the listeners.
+  void Configure(unsigned serial, unsigned width, unsigned height);
+  void Close() { closed_ = true; }
+  void FrameDone();
+
+ private:
+  struct Slot {
+    std::unique_ptr<ShmBuffer> buffer;
+    // What changed since this buffer last went to the screen.
+    std::vector<QRect> stale;
+    bool whole = true;
+  };
+
+  Slot* FreeSlot();
+  const Slot* FindFreeSlot() const;
+  void DropBuffers();
+  QRect Whole() const { return {QPoint(0, 0), size_}; }
+
+  const WaylandConnection& connection_;
+  wl_surface* surface_ = nullptr;
+  zwlr_layer_surface_v1* layer_ = nullptr;
+  wl_callback* frame_ = nullptr;
+  std::vector<Slot> slots_;
+  QSize size_;
+  int scale_ = 1;
+  bool configured_ = false;
+  bool resized_ = false;
+  bool closed_ = false;
+  bool whole_owed_ = true;
+};
+
+}  // namespace halvora

@@ -1,0 +1,159 @@
+#include "ui/toolkit/wayland/wayland_connection.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <wayland-client.h>
+
+#include "ui/toolkit/wayland/layer_shell_client.h"
+
+namespace halvora {
+namespace {
+
+// damage_buffer came with version 4 of wl_compositor's surfaces.
+constexpr std::uint32_t kCompositorVersion = 4;
+// Version 4 adds the output's name, version 2 its scale and the end of a description.
+constexpr std::uint32_t kOutputVersion = 4;
+constexpr std::uint32_t kLayerShellVersion = 1;
+
+template <typename T>
+T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface, std::uint32_t version) {
+  return static_cast<T*>(wl_registry_bind(registry, name, &interface, version));
+}
+
+void OnGlobal(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface,
+              std::uint32_t version) {
+  static_cast<WaylandConnection*>(data)->GlobalAdded(name, interface, version);
+}
+
+void OnGlobalRemove(void* data, wl_registry* /*registry*/, std::uint32_t name) {
+  static_cast<WaylandConnection*>(data)->GlobalRemoved(name);
+}
+
+const wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};
+
+WaylandOutput& OutputOf(void* data) { return *static_cast<WaylandOutput*>(data); }
+
+void OnGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
+                const char*, std::int32_t) {}
+void OnMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void OnDone(void* data, wl_output* /*output*/) { OutputOf(data).owner->OutputDescribed(OutputOf(data)); }
+void OnScale(void* data, wl_output* /*output*/, std::int32_t factor) {
+  OutputOf(data).pending_scale = std::max(1, factor);
+}
+void OnName(void* data, wl_output* /*output*/, const char* name) { OutputOf(data).name = name; }
+void OnDescription(void*, wl_output*, const char*) {}
+
+const wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone, OnScale, OnName, OnDescription};
+
+}  // namespace
+
+std::unique_ptr<WaylandConnection> WaylandConnection::Connect(std::string& error) {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if ((name == nullptr || *name == '\0') && std::getenv("WAYLAND_SOCKET") == nullptr) {
+    error = "--wallpaper draws on a Wayland desktop, and WAYLAND_DISPLAY is not set";
+    return nullptr;
+  }
+  wl_display* display = wl_display_connect(nullptr);
+  if (display == nullptr) {
+    error = std::string("cannot reach the Wayland compositor") + (name != nullptr ? " '" + std::string(name) + "'" : "") +
+            ": " + std::strerror(errno);
+    return nullptr;
+  }
+  std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display));
+  // One round trip for the globals, one for the outputs' descriptions.
+  if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) {
+    error = "the Wayland compositor closed the connection while it was being set up";
+    return nullptr;
+  }
+  if (std::string missing = connection->MissingGlobal(); !missing.empty()) {
+    error = std::move(missing);
+    return nullptr;
+  }
+  return connection;
+}
+
+WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {
+  registry_ = wl_display_get_registry(display_);
+  wl_registry_add_listener(registry_, &kRegistryListener, this);
+}
+
+WaylandConnection::~WaylandConnection() {
+  for (auto& output : outputs_) DestroyOutput(*output);
+  if (layer_shell_ != nullptr) zwlr_layer_shell_v1_destroy(layer_shell_);
+  if (shm_ != nullptr) wl_shm_destroy(shm_);
+  if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
+  wl_registry_destroy(registry_);
+  wl_display_disconnect(display_);
+}
+
+std::string WaylandConnection::MissingGlobal() const {
+  if (layer_shell_ == nullptr) {
+    return "the Wayland compositor does not offer the layer-shell protocol (zwlr_layer_shell_v1) that --wallpaper "
+           "needs; run halvora without --wallpaper for the full-screen window";
+  }
+  if (compositor_ == nullptr) return "the Wayland compositor does not offer wl_compositor version 4";
+  if (shm_ == nullptr) return "the Wayland compositor does not offer shared-memory buffers (wl_shm)";
+  return {};
+}
+
+void WaylandConnection::Watch(OutputWatcher& watcher) {
+  watcher_ = &watcher;
+  for (auto& output : outputs_) {
+    if (output->described) watcher_->OutputReady(*output);
+  }
+}
+
+void WaylandConnection::GlobalAdded(std::uint32_t name, const char* interface, std::uint32_t version) {
+  if (std::strcmp(interface, wl_compositor_interface.name) == 0 && version >= kCompositorVersion) {
+    compositor_ = Bind<wl_compositor>(registry_, name, wl_compositor_interface, kCompositorVersion);
+  } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+    shm_ = Bind<wl_shm>(registry_, name, wl_shm_interface, 1);
+  } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
+    layer_shell_ = Bind<zwlr_layer_shell_v1>(registry_, name, zwlr_layer_shell_v1_interface, kLayerShellVersion);
+  } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
+    auto output = std::make_unique<WaylandOutput>();
+    output->owner = this;
+    output->global = name;
+    output->version = std::min(version, kOutputVersion);
+    output->output = Bind<wl_output>(registry_, name, wl_output_interface, output->version);
+    wl_output_add_listener(output->output, &kOutputListener, output.get());
+    WaylandOutput& added = *output;
+    outputs_.push_back(std::move(output));
+    // Before version 2 no description ends: what there is, is all there is.
+    if (added.version < WL_OUTPUT_DONE_SINCE_VERSION) OutputDescribed(added);
+  }
+}
+
+void WaylandConnection::OutputDescribed(WaylandOutput& output) {
+  const bool first = !output.described;
+  const bool rescaled = output.pending_scale != output.scale;
+  output.described = true;
+  output.scale = output.pending_scale;
+  if (watcher_ == nullptr) return;
+  if (first) {
+    watcher_->OutputReady(output);
+  } else if (rescaled) {
+    watcher_->OutputScaleChanged(output);
+  }
+}
+
+void WaylandConnection::GlobalRemoved(std::uint32_t name) {
+  const auto found = std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->global == name; });
+  if (found == outputs_.end()) return;
+  if (watcher_ != nullptr && (*found)->described) watcher_->OutputGone(**found);
+  DestroyOutput(**found);
+  outputs_.erase(found);
+}
+
+void WaylandConnection::DestroyOutput(WaylandOutput& output) {
+  if (output.version >= WL_OUTPUT_RELEASE_SINCE_VERSION) {
+    wl_output_release(output.output);
+  } else {
+    wl_output_destroy(output.output);
+  }
+}
+
+}  // namespace halvora

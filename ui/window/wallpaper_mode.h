@@ -1,0 +1,31 @@
+// Wallpaper mode: the star field as the background of a Wayland desktop, one
+// field on every output, under every window.
+//
+// Speaks Wayland itself (libwayland-client): each output gets a surface on
+// the layer-shell protocol's background layer, and a field of its own (its
+// own model and random stream) laid out as the field alone fills the screen,
+// at the size the compositor gives the surface. The starting values apply
+// to every field; the timer is the window's (its interval and its rule of
+// due times), and one tick advances every field. Each output is painted at
+// its own pace, when its compositor asks for a frame, so an output nobody
+// sees costs no painting while its model keeps ticking.
+//
+// Outputs may come and go: a new one gets its field, one removed (or whose
+// surface the compositor closes) loses its own without harm to the others.
+// Ends with status 0 on SIGTERM, SIGINT or SIGHUP; with one line on stderr
+// and status 1 when WAYLAND_DISPLAY is unset, when the compositor cannot be
+// reached or lacks the layer-shell protocol, and when it goes away.
+#pragma once
+
+#include "ui/logic/starting_values.h"
+
+namespace halvora {
+
+// Holds back the end signals, so that they wait for the mode to take them.
+// Call first thing, before anything slow.
+void HoldEndSignals();
+
+// Runs until the mode ends and returns the exit status. Needs no QApplication.
+int RunWallpaper(const StartingValues& start);
+
+}  // namespace halvora
