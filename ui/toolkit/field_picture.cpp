@@ -118,12 +118,25 @@ void FieldPicture::PaintArea(QPainter& painter, const QRect& area) const {
   }
   if (inside) return;
   painter.setClipRect(area);
-  const QRect outer(0, 0, size_.width() - 1, size_.height() - 1);
-  painter.setPen(light_edge_);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  painter.setPen(dark_edge_);
-  painter.drawRect(outer.adjusted(0, 0, -1, -1));
+  DrawBorder(painter);
+}
+
+// The etched border as the frame draws it: a dark line along the top and
+// left edges with a light one inside it, a light line along the right and
+// bottom edges with a dark one inside it. Filled as one-pixel rectangles
+// rather than stroked, so that every device pixel ratio and every clip gives
+// the same pixels.
+void FieldPicture::DrawBorder(QPainter& painter) const {
+  const int w = size_.width();
+  const int h = size_.height();
+  const auto frame = [&painter, w, h](int inset_left, int inset_right, const QColor& color) {
+    painter.fillRect(inset_left, inset_left, w - inset_left - inset_right, 1, color);              // top
+    painter.fillRect(inset_left, h - 1 - inset_right, w - inset_left - inset_right, 1, color);     // bottom
+    painter.fillRect(inset_left, inset_left, 1, h - inset_left - inset_right, color);              // left
+    painter.fillRect(w - 1 - inset_right, inset_left, 1, h - inset_left - inset_right, color);     // right
+  };
+  frame(1, 0, light_edge_);  // x = 1 and w - 1, y = 1 and h - 1
+  frame(0, 1, dark_edge_);   // x = 0 and w - 2, y = 0 and h - 2
 }
 
 }  // namespace halvora

@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
@@ -57,6 +58,7 @@ class FieldPicture {
   int SpriteFor(Color color, QSize size);
   QRect Interior() const;
   void PaintArea(QPainter& painter, const QRect& area) const;
+  void DrawBorder(QPainter& painter) const;
 
   QColor background_;
   QColor light_edge_;

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Runs --wallpaper under the real compositors: a headless sway with two
+# outputs, Debian's reference compositor (which has no layer shell), and no
+# compositor at all.
+#
+# On sway: each output shows stars of all five level-1 colours and the two
+# outputs' pictures differ; a window opened over the background covers it,
+# and once it closes the field shows again whole (no pixel of the window's
+# black left); at scale 2 the stars are twice as wide and their edges blend
+# over no more pixels than at scale 1; with the second output gone the first
+# keeps changing; SIGTERM ends the program with status 0; the compositor
+# going away ends it with one line and status 1. Without the layer shell,
+# and without WAYLAND_DISPLAY: one line each and status 1.
+#
+# Usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]
+set -euo pipefail
+
+fail() { echo "wallpaper_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/program_end.sh"
+. "$(dirname "$0")/sway_session.sh"
+
+program=${1:?usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]}
+star_edges=${2:?usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]}
+for tool in sway swaymsg grim weston weston-terminal setpriv convert compare; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
+done
+
+work=$(mktemp -d)
+shots=${3:-$work}
+program_pid=""
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; stop_sway; rm -rf "$work"' EXIT
+
+level1_colours=(0000FF FF0000 FFFF00 FF8000 FF00FF)
+
+# Runs the program to its end with a time limit; its status in `status`, its
+# stderr in `said`.
+run_to_end() {
+  status=0
+  said=$(timeout 20 "$@" 2>&1 >/dev/null) || status=$?
+}
+
+# The one line a refusal must be: status 1, a single line, naming what it must.
+expect_one_line() {
+  local what=$1 needle=$2
+  [ "$status" -eq 1 ] || fail "$what: status $status, not 1 ($said)"
+  [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] || fail "$what: more than one line: $said"
+  grep -qF -- "$needle" <<<"$said" || fail "$what: the line does not say '$needle': $said"
+}
+
+no_compositor_part() {
+  run_to_end env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "$program" --wallpaper
+  expect_one_line "without WAYLAND_DISPLAY" "WAYLAND_DISPLAY is not set"
+  echo "wallpaper_test: without WAYLAND_DISPLAY: $said"
+}
+
+no_layer_shell_part() {
+  local runtime=$work/weston-runtime
+  mkdir -m 0700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket=plain --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+  local compositor=$!
+  for _ in $(seq 100); do
+    [ -S "$runtime/plain" ] && break
+    sleep 0.1
+  done
+  [ -S "$runtime/plain" ] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+  run_to_end env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=plain "$program" --wallpaper
+  kill "$compositor"
+  wait "$compositor" 2>/dev/null || true
+  expect_one_line "without the layer shell" "zwlr_layer_shell_v1"
+  grep -qF -- "without --wallpaper" <<<"$said" || fail "the line does not suggest the window: $said"
+  echo "wallpaper_test: without the layer shell: $said"
+}
+
+shot() { grim -o "$1" "$2" || fail "no screenshot of $1"; }
+missing_colours() {
+  local colours missing="" colour
+  colours=$(convert "$1" -unique-colors txt:-)
+  for colour in "${level1_colours[@]}"; do grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"; done
+  echo "$missing"
+}
+pixels_of() { convert "$1" -fill white +opaque "#$2" -fill black -opaque "#$2" -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
+alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"; }
+
+# Polls up to ten seconds until OUTPUT shows every level-1 colour; keeps the shot.
+wait_for_stars() {
+  local output=$1 file=$2 missing=""
+  for _ in $(seq 50); do
+    alive
+    shot "$output" "$file"
+    missing=$(missing_colours "$file")
+    [ -z "$missing" ] && return 0
+    sleep 0.2
+  done
+  fail "level-1 colours${missing} not seen on $output ($file)"
+}
+
+sway_part() {
+  start_sway "$work" "output HEADLESS-1 resolution 1280x720" "output HEADLESS-2 resolution 1280x720" ||
+    fail "sway did not start"
+  swaymsg create_output >/dev/null || fail "no second output"
+  local copy
+  copy=$(desktop_copy "$program")
+  as_desktop_user "$copy" --wallpaper >"$work/program.log" 2>&1 &
+  program_pid=$!
+
+  wait_for_stars HEADLESS-1 "$shots/wallpaper-1.png"
+  wait_for_stars HEADLESS-2 "$shots/wallpaper-2.png"
+  local different
+  different=$(compare -metric AE "$shots/wallpaper-1.png" "$shots/wallpaper-2.png" null: 2>&1) || true
+  [ "${different%%.*}" -gt 1000 ] || fail "the two outputs show the same picture ($different pixels differ)"
+  echo "wallpaper_test: both outputs show all five level-1 colours; their pictures differ in $different pixels"
+
+  # A window over the background, on the first output.
+  swaymsg focus output HEADLESS-1 >/dev/null
+  as_desktop_user weston-terminal >"$work/terminal.log" 2>&1 &
+  local terminal=$! covered=0
+  for _ in $(seq 50); do
+    sleep 0.2
+    shot HEADLESS-1 "$shots/wallpaper-covered.png"
+    [ -n "$(missing_colours "$shots/wallpaper-covered.png")" ] && [ "$(pixels_of "$shots/wallpaper-covered.png" 000000)" -gt 100000 ] &&
+      covered=1 && break
+  done
+  [ "$covered" -eq 1 ] || fail "the window did not cover the background ($shots/wallpaper-covered.png)"
+  kill "$terminal"
+  wait "$terminal" 2>/dev/null || true
+  local whole=0 black=""
+  for _ in $(seq 50); do
+    sleep 0.2
+    alive
+    shot HEADLESS-1 "$shots/wallpaper-uncovered.png"
+    black=$(pixels_of "$shots/wallpaper-uncovered.png" 000000)
+    [ "$black" -eq 0 ] && [ -z "$(missing_colours "$shots/wallpaper-uncovered.png")" ] && whole=1 && break
+  done
+  [ "$whole" -eq 1 ] || fail "after the window closed, the field is not whole: $black black pixels ($shots/wallpaper-uncovered.png)"
+  echo "wallpaper_test: a window covered the background; once closed, the field showed again whole"
+
+  # Scale 2: the same stars at twice the pixels, no blurrier.
+  local at_1 at_2="" width_1 blend_1 width_2 blend_2
+  at_1=$("$star_edges" "$shots/wallpaper-uncovered.png") || fail "no star stands alone at scale 1 ($at_1)"
+  read -r _ width_1 _ blend_1 _ <<<"$at_1"
+  swaymsg output HEADLESS-1 scale 2 >/dev/null
+  for _ in $(seq 50); do
+    sleep 0.2
+    shot HEADLESS-1 "$shots/wallpaper-scale-2.png"
+    at_2=$("$star_edges" "$shots/wallpaper-scale-2.png") || continue
+    read -r _ width_2 _ blend_2 _ <<<"$at_2"
+    [ "$width_2" -ge $((2 * width_1)) ] && break
+  done
+  [ -n "$at_2" ] || fail "no star stands alone at scale 2 ($shots/wallpaper-scale-2.png)"
+  [ "$width_2" -ge $((2 * width_1)) ] && [ "$width_2" -le $((2 * width_1 + 3)) ] ||
+    fail "at scale 2 the stars are $width_2 pixels wide, at scale 1 $width_1 ($shots/wallpaper-scale-2.png)"
+  [ "$blend_2" -le "$blend_1" ] ||
+    fail "at scale 2 the stars' edges blend over $blend_2 pixels, at scale 1 over $blend_1: scaled up, not drawn sharp"
+  echo "wallpaper_test: scale 1: $at_1; scale 2: $at_2"
+
+  # The second output goes; the first keeps changing.
+  swaymsg output HEADLESS-2 disable >/dev/null
+  sleep 1
+  alive
+  shot HEADLESS-1 "$work/before.png"
+  local changed=0
+  for _ in $(seq 25); do
+    sleep 0.2
+    shot HEADLESS-1 "$work/after.png"
+    changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1) || true
+    [ "${changed%%.*}" -gt 0 ] && break
+  done
+  [ "${changed%%.*}" -gt 0 ] || fail "with the second output gone, the first stopped changing"
+  alive
+  echo "wallpaper_test: with the second output gone, the first keeps drawing"
+
+  kill -TERM "$program_pid"
+  expect_program_ends "$program_pid" SIGTERM "$work/program.log"
+  program_pid=""
+  echo "wallpaper_test: SIGTERM ended the program with status 0"
+
+  # The compositor goes away under the program.
+  as_desktop_user "$copy" --wallpaper >"$work/program.log" 2>&1 &
+  program_pid=$!
+  wait_for_stars HEADLESS-1 "$work/again.png"
+  stop_sway
+  status=0
+  for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$program_pid" || status=$?
+  program_pid=""
+  said=$(cat "$work/program.log")
+  expect_one_line "when the compositor went away" "went away"
+  echo "wallpaper_test: the compositor went away: $said"
+}
+
+no_compositor_part
+no_layer_shell_part
+sway_part
