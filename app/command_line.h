@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/logic/exit_status.h"
 #include "ui/logic/screensaver_target.h"
 #include "ui/logic/starting_values.h"
 
 namespace halvora {
-
-// Exit statuses.
-inline constexpr int kExitNoDisplay = 1;
-inline constexpr int kExitRefused = 2;
 
 struct CommandLine {
   enum class Outcome {

@@ -28,7 +28,13 @@ done
 work=$(mktemp -d)
 shots=${3:-$work}
 program_pid=""
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; stop_sway; rm -rf "$work"' EXIT
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  kill $(jobs -p) 2>/dev/null || true
+  stop_sway
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 level1_colours=(0000FF FF0000 FFFF00 FF8000 FF00FF)
 

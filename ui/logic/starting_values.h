@@ -1,5 +1,6 @@
 // The values the program starts with when the command line sets them; a
-// value not given keeps its default. Each given value has already passed its
+// value not given keeps its default. One member per row of the settings
+// table (settings_table.h), which says which member is whose. Each given value has already passed its
 // acceptance rule (setting_rules.h).
 //
 // Start-up writes the parameters into the field right after resetting them
@@ -32,5 +33,9 @@ struct StartingValues {
 
 // Writes every given parameter and coefficient into `field`; the rest stay.
 void ApplyStartingParameters(const StartingValues& start, StarField& field);
+
+struct Setting;  // a row of the settings table (settings_table.h)
+// Whether `start` gives a value for the row's setting.
+bool IsGiven(const Setting& setting, const StartingValues& start);
 
 }  // namespace halvora

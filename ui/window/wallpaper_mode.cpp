@@ -18,6 +18,7 @@
 
 #include <wayland-client.h>
 
+#include "ui/logic/exit_status.h"
 #include "ui/logic/output_field.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/tick_schedule.h"
@@ -28,8 +29,6 @@
 
 namespace halvora {
 namespace {
-
-constexpr int kExitNoCompositor = 1;
 
 sigset_t EndSignalSet() {
   sigset_t set;
@@ -50,7 +49,7 @@ timespec AsTimespec(std::int64_t ns) {
 
 int Complain(const std::string& line) {
   std::fprintf(stderr, "halvora: %s\n", line.c_str());
-  return kExitNoCompositor;
+  return kExitNoDisplay;
 }
 
 int TickIntervalMs(const StartingValues& start) {
@@ -220,7 +219,7 @@ int RunWallpaper(const StartingValues& start) {
   const int signal_fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
   if (signal_fd < 0) return Complain(std::string("cannot take the end signals: ") + std::strerror(errno));
   std::string error;
-  int status = kExitNoCompositor;
+  int status = kExitNoDisplay;
   if (auto connection = WaylandConnection::Connect(error)) {
     WallpaperMode mode(*connection, start);
     status = mode.Run(signal_fd);
