@@ -128,6 +128,10 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
       {{"--window-id", "0x1g"}, "--window-id '0x1g': must be an X window id, decimal or 0x-hex"},
       {{"--interval"}, "missing value after '--interval'"},
       {{"--root=1"}, "unexpected value after '--root'"},
+      {{"--wallpaper", "--root"}, "--wallpaper cannot be combined with --root"},
+      {{"--window-id", "7", "-wallpaper"}, "--wallpaper cannot be combined with --window-id"},
+      {{"--wallpaper", "--interval", "0"}, "--interval '0'" + interval},
+      {{"--wallpaper=yes"}, "unexpected value after '--wallpaper'"},
       {{"--colour"}, "unknown option 'colour' (halvora --help lists the options)"},
       {{"-hv"}, "unknown option 'hv' (halvora --help lists the options)"},
       {{"--\x1b]0;x\x07"}, "unknown option '\\x1B]0;x\\x07' (halvora --help lists the options)"},
@@ -174,6 +178,26 @@ TEST(CommandLine, TheScreensaverTargetComesFromTheOptionsOrTheDaemonsVariable) {
   EXPECT_EQ(bad.output, "halvora: XSCREENSAVER_WINDOW '0xZZ': must be an X window id, decimal or 0x-hex\n");
 }
 
+// The wallpaper takes the starting values like any mode, and leaves the
+// daemon's window, which the command line did not ask for, unused.
+TEST(CommandLine, WallpaperTakesTheStartingValuesAndNoScreensaverTarget) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> environment;
+  };
+  for (const Case& c : std::vector<Case>{{{"--wallpaper", "--interval", "20", "--no-dynamics"}, std::nullopt},
+                                         {{"-wallpaper", "--interval", "20", "--no-dynamics"}, "0x200002"}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine command = Parse(c.arguments, c.environment);
+    ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
+    EXPECT_TRUE(command.wallpaper);
+    EXPECT_EQ(command.screensaver, ScreensaverTarget{});
+    EXPECT_EQ(command.start.interval_ms, 20.0);
+    EXPECT_EQ(command.start.dynamics, false);
+  }
+  EXPECT_FALSE(Parse({"--root"}).wallpaper);
+}
+
 TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
   for (const char* option : {"--help", "-h", "-help"}) {
     const CommandLine command = Parse({"--interval", "0", option});
@@ -187,7 +211,7 @@ TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
       "--magnification X", "-3.4028235e+38 to 3.4028235e+38", "(default 1)",
       "--start-at-centre, --no-start-at-centre", "--dynamics, --no-dynamics",
       "--hide-transients, --no-hide-transients", "(default on)",
-      "--root", "--window-id ID", "-h, --help", "-v, --version", "XSCREENSAVER_WINDOW"};
+      "--root", "--window-id ID", "--wallpaper", "-h, --help", "-v, --version", "XSCREENSAVER_WINDOW"};
   for (const std::string& text : expected) EXPECT_NE(help.find(text), std::string::npos) << text;
   for (char group : std::string("abcde")) {
     EXPECT_NE(help.find("--coefficient-" + std::string(1, group) + " X"), std::string::npos) << group;
