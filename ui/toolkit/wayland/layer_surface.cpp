@@ -12,8 +12,6 @@ constexpr const char* kNamespace = "halvora";
 // Two buffers take turns on the screen; a third is made only when the
 // compositor holds both.
 constexpr std::size_t kMaxBuffers = 3;
-// A buffer that missed more boxes than this is repainted whole.
-constexpr std::size_t kMaxStaleBoxes = 400;
 
 LayerSurface& SurfaceOf(void* data) { return *static_cast<LayerSurface*>(data); }
 
@@ -32,6 +30,9 @@ const wl_callback_listener kFrameListener = {OnFrameDone};
 QRect InBufferPixels(const QRect& logical, int scale) {
   return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
 }
+
+PixelBox ToBox(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+QRect ToRect(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 }  // namespace
 
@@ -98,54 +99,50 @@ void LayerSurface::FrameDone() {
   frame_ = nullptr;
 }
 
-void LayerSurface::DropBuffers() { slots_.clear(); }
+void LayerSurface::DropBuffers() {
+  buffers_.clear();
+  damage_.Clear();
+}
 
-const LayerSurface::Slot* LayerSurface::FindFreeSlot() const {
-  for (const Slot& slot : slots_) {
-    if (!slot.buffer->Busy()) return &slot;
+std::optional<std::size_t> LayerSurface::FindFreeBuffer() const {
+  for (std::size_t i = 0; i < buffers_.size(); ++i) {
+    if (!buffers_[i]->Busy()) return i;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool LayerSurface::CanPaint() const {
   if (!configured_ || closed_ || frame_ != nullptr || size_.isEmpty()) return false;
-  return FindFreeSlot() != nullptr || slots_.size() < kMaxBuffers;
+  return FindFreeBuffer() || buffers_.size() < kMaxBuffers;
 }
 
-LayerSurface::Slot* LayerSurface::FreeSlot() {
-  if (const Slot* free = FindFreeSlot()) return const_cast<Slot*>(free);
+std::optional<std::size_t> LayerSurface::FreeBuffer() {
+  if (auto free = FindFreeBuffer()) return free;
+  if (buffers_.size() >= kMaxBuffers) return std::nullopt;
   auto buffer = ShmBuffer::Make(connection_.Shm(), size_.width() * scale_, size_.height() * scale_, scale_);
-  if (!buffer) return nullptr;
-  slots_.push_back({std::move(buffer), {}, true});
-  return &slots_.back();
+  if (!buffer) return std::nullopt;
+  buffers_.push_back(std::move(buffer));
+  return damage_.Add();
 }
 
 void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& paint) {
-  Slot* slot = FreeSlot();
-  if (slot == nullptr) return;
-  std::vector<QRect> areas;
-  if (slot->whole || whole_owed_) {
-    areas.push_back(Whole());
+  const auto index = FreeBuffer();
+  if (!index) return;
+  ShmBuffer& buffer = *buffers_[*index];
+  if (whole_owed_) damage_.AllWhole();
+  changed_boxes_.clear();
+  for (const QRect& rect : changed) changed_boxes_.push_back(ToBox(rect));
+  const BufferDamage::Areas owed = damage_.Take(*index, changed_boxes_);
+  areas_.clear();
+  if (owed.whole) {
+    areas_.push_back(Whole());
   } else {
-    areas = std::move(slot->stale);
-    areas.insert(areas.end(), changed.begin(), changed.end());
+    for (const PixelBox& box : owed.boxes) areas_.push_back(ToRect(box));
   }
-  slot->stale.clear();
-  slot->whole = false;
-  paint(slot->buffer->Image(), areas);
-
-  for (Slot& other : slots_) {
-    if (&other == slot || other.whole) continue;
-    if (whole_owed_ || other.stale.size() + changed.size() > kMaxStaleBoxes) {
-      other.whole = true;
-      other.stale.clear();
-    } else {
-      other.stale.insert(other.stale.end(), changed.begin(), changed.end());
-    }
-  }
+  paint(buffer.Image(), areas_);
 
   wl_surface_set_buffer_scale(surface_, scale_);
-  wl_surface_attach(surface_, slot->buffer->Buffer(), 0, 0);
+  wl_surface_attach(surface_, buffer.Buffer(), 0, 0);
   for (const QRect& box : whole_owed_ ? std::vector<QRect>{Whole()} : changed) {
     const QRect damage = InBufferPixels(box, scale_);
     wl_surface_damage_buffer(surface_, damage.x(), damage.y(), damage.width(), damage.height());
@@ -153,7 +150,7 @@ void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& pai
   frame_ = wl_surface_frame(surface_);
   wl_callback_add_listener(frame_, &kFrameListener, this);
   wl_surface_commit(surface_);
-  slot->buffer->MarkBusy();
+  buffer.MarkBusy();
   whole_owed_ = false;
 }
 

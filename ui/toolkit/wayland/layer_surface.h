@@ -15,11 +15,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QRect>
 #include <QSize>
 
+#include "ui/logic/buffer_damage.h"
 #include "ui/toolkit/wayland/shm_buffer.h"
 
 class QImage;
@@ -65,15 +67,10 @@ class LayerSurface {
   void FrameDone();
 
  private:
-  struct Slot {
-    std::unique_ptr<ShmBuffer> buffer;
-    // What changed since this buffer last went to the screen.
-    std::vector<QRect> stale;
-    bool whole = true;
-  };
-
-  Slot* FreeSlot();
-  const Slot* FindFreeSlot() const;
+  // The index of a buffer the compositor does not hold, made if need be and
+  // allowed; nothing when every buffer is held.
+  std::optional<std::size_t> FreeBuffer();
+  std::optional<std::size_t> FindFreeBuffer() const;
   void DropBuffers();
   QRect Whole() const { return {QPoint(0, 0), size_}; }
 
@@ -81,7 +78,11 @@ class LayerSurface {
   wl_surface* surface_ = nullptr;
   zwlr_layer_surface_v1* layer_ = nullptr;
   wl_callback* frame_ = nullptr;
-  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<ShmBuffer>> buffers_;
+  BufferDamage damage_;
+  // Kept between pictures so that painting allocates nothing.
+  std::vector<PixelBox> changed_boxes_;
+  std::vector<QRect> areas_;
   QSize size_;
   int scale_ = 1;
   bool configured_ = false;
