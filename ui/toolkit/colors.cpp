@@ -16,10 +16,16 @@ QColor ToQColor(Color color, const QColor& active_border) {
 namespace halvora {
 
 QPalette FallbackPalette() {
-  // Qt's own light grey; the lighter and darker shades (the border's edges)
-  // follow from it as Qt derives them.
-  constexpr int kWindowGrey = 0xEF;
-  return QPalette(QColor(kWindowGrey, kWindowGrey, kWindowGrey));
+  // Qt's own light grey, and the edges Qt's default scheme gives it (a
+  // palette built from the grey alone would derive a darker dark edge).
+  constexpr QRgb kWindow = 0xEFEFEF;
+  constexpr QRgb kLightEdge = 0xFFFFFF;
+  constexpr QRgb kDarkEdge = 0x9F9F9F;
+  QPalette palette{QColor(kWindow)};
+  palette.setColor(QPalette::Window, QColor(kWindow));
+  palette.setColor(QPalette::Light, QColor(kLightEdge));
+  palette.setColor(QPalette::Dark, QColor(kDarkEdge));
+  return palette;
 }
 
 }  // namespace halvora

@@ -1,0 +1,132 @@
+// The field as a picture of its own, painted only where it changed into two
+// buffers that take turns (as on a Wayland surface): after every tick the
+// buffer just painted holds exactly the picture a whole repaint would give,
+// at device pixel ratios 1 and 2, with stars across the border.
+#include "ui/toolkit/field_picture.h"
+
+#include <vector>
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include "tests/named_cases.h"
+#include "ui/logic/buffer_damage.h"
+#include "ui/logic/output_field.h"
+#include "ui/toolkit/colors.h"
+
+namespace halvora {
+namespace {
+
+struct PictureCase {
+  const char* name;
+  int ratio;
+  bool hide_transients;
+};
+HALVORA_PRINT_CASE_BY_NAME(PictureCase)
+
+class FieldPictureTurns : public ::testing::TestWithParam<PictureCase> {};
+
+QImage Blank(QSize size, int ratio) {
+  QImage image(size * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::black);
+  return image;
+}
+
+TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
+  const PictureCase& c = GetParam();
+  // Small, so that stars crowd, overlap and cross the border.
+  const QSize size(200, 120);
+  StartingValues start;
+  start.hide_transients = c.hide_transients;
+  OutputField output(start, size.width(), size.height(), 7);
+  FieldPicture picture(FallbackPalette());
+  picture.SetGeometry(size, TwipsScale(kLogicalDpi), c.ratio);
+
+  std::vector<QImage> buffers{Blank(size, c.ratio), Blank(size, c.ratio)};
+  BufferDamage damage;
+  damage.Add();
+  damage.Add();
+  std::vector<QRect> changed;
+  int compared = 0;
+  for (int tick = 0; tick < 300; ++tick) {
+    output.Tick();
+    changed.clear();
+    picture.Follow(output.Field(), changed);
+    std::vector<PixelBox> boxes;
+    for (const QRect& r : changed) boxes.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    const std::size_t turn = static_cast<std::size_t>(tick % 2);
+    const BufferDamage::Areas owed = damage.Take(turn, boxes);
+    std::vector<QRect> areas;
+    if (owed.whole) areas.push_back(QRect(QPoint(0, 0), size));
+    for (const PixelBox& b : owed.boxes) areas.emplace_back(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    picture.Paint(buffers[turn], areas);
+
+    if (tick % 10 != 9) continue;
+    QImage whole = Blank(size, c.ratio);
+    picture.Paint(whole, {QRect(QPoint(0, 0), size)});
+    ASSERT_EQ(buffers[turn], whole) << "after tick " << tick;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldPictureTurns,
+                         ::testing::Values(PictureCase{"Ratio1", 1, true}, PictureCase{"Ratio2", 2, true},
+                                           PictureCase{"Ratio1Level0Shown", 1, false},
+                                           PictureCase{"Ratio2Level0Shown", 2, false}),
+                         halvora::testing::CaseName());
+
+// What a picture holds: the background inside, the etched border at each
+// edge (one device pixel per logical pixel at ratio 1, two at ratio 2).
+TEST(FieldPicture, TheBorderIsEtchedAtEveryRatio) {
+  const QPalette colors = FallbackPalette();
+  const QRgb dark = colors.color(QPalette::Active, QPalette::Dark).rgb();
+  const QRgb light = colors.color(QPalette::Active, QPalette::Light).rgb();
+  const QRgb background = ActiveBorderColor(colors).rgb();
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    const QSize size(100, 60);
+    FieldPicture picture(colors);
+    picture.SetGeometry(size, TwipsScale(kLogicalDpi), ratio);
+    QImage image = Blank(size, ratio);
+    picture.Paint(image, {QRect(QPoint(0, 0), size)});
+    const int w = size.width() * ratio;
+    const int h = size.height() * ratio;
+    const int mid_x = w / 2;
+    const int mid_y = h / 2;
+    for (int i = 0; i < ratio; ++i) {
+      EXPECT_EQ(image.pixel(mid_x, i), dark);
+      EXPECT_EQ(image.pixel(mid_x, ratio + i), light);
+      EXPECT_EQ(image.pixel(i, mid_y), dark);
+      EXPECT_EQ(image.pixel(ratio + i, mid_y), light);
+      EXPECT_EQ(image.pixel(w - 1 - i, mid_y), light);
+      EXPECT_EQ(image.pixel(w - 1 - ratio - i, mid_y), dark);
+      EXPECT_EQ(image.pixel(mid_x, h - 1 - i), light);
+      EXPECT_EQ(image.pixel(mid_x, h - 1 - ratio - i), dark);
+    }
+    EXPECT_EQ(image.pixel(mid_x, mid_y), background);
+    EXPECT_EQ(image.pixel(2 * ratio, 2 * ratio), background);
+  }
+}
+
+}  // namespace
+}  // namespace halvora
+
+namespace halvora {
+namespace {
+
+// Without a QGuiApplication the wallpaper has no desktop scheme to ask; it
+// takes the colours Qt's own scheme gives the window on a desktop without
+// one, which the offscreen platform of these tests has.
+TEST(FallbackPalette, HoldsTheColoursOfQtsOwnScheme) {
+  const QPalette own = QGuiApplication::palette();
+  const QPalette fallback = FallbackPalette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Dark}) {
+    EXPECT_EQ(fallback.color(QPalette::Active, role).rgb(), own.color(QPalette::Active, role).rgb()) << role;
+  }
+}
+
+}  // namespace
+}  // namespace halvora
