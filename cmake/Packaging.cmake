@@ -12,7 +12,8 @@ groups flicker in and out at random; at each group's centre of mass a larger
 star of the group's colour is born, older ones decay, and while the dynamics
 are on they drift toward their group's centre. A short series of prompts sets
 the tick interval and the field's parameters; options on the command line set
-their starting values.]])
+their starting values. It also runs as a screensaver hack, and as the
+background of a Wayland desktop with the layer-shell protocol (--wallpaper).]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

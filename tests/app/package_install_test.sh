@@ -52,7 +52,10 @@ desktop-file-validate "$root/usr/share/applications/org.halvora.Halvora.desktop"
 desktop-file-validate "$root/usr/share/applications/screensavers/halvora.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.halvora.Halvora.metainfo.xml" >/dev/null
 bash ./manual_page_test.sh render "$root/usr/share/man/man1/halvora.1.gz"
-grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$package" Depends)" || fail "the package does not depend on Qt's widgets library"
+depends=$(dpkg-deb -f "$package" Depends)
+grep -q libqt6widgets6 <<<"$depends" || fail "the package does not depend on Qt's widgets library"
+# The Wayland background speaks to the compositor through libwayland-client itself.
+grep -q libwayland-client0 <<<"$depends" || fail "the package does not depend on libwayland-client"
 
 if [ "${CI:-}" = true ]; then
   installed=true
