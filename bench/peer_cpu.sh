@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # CPU as a user would see it: the program and the X server that draws for it,
 # each case on a fresh virtual 1920 x 1080 display of its own, next to a peer
-# screensaver drawing at the same pace. The cases run in interleaved rounds
+# screensaver drawing at the same pace. The wallpaper's case runs on a fresh
+# headless sway with one 1920 x 1080 output instead, and sway stands in the
+# X server's column. The cases run in interleaved rounds
 # (every case once per round), so a neighbour's burst of load spreads over all
 # of them; the figures are medians over the rounds.
 #
@@ -22,7 +24,7 @@ galaxy=${3:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
 settle_seconds=3
 sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
-read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1}"
+read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1 wallpaper_20}"
 
 fail() { echo "peer_cpu: $*" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
@@ -30,6 +32,7 @@ for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is mis
 here=$(dirname "$0")
 . "$here/cpu_sample.sh"
 . "$here/../tests/app/virtual_display.sh"
+. "$here/../tests/app/sway_session.sh"
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
@@ -41,6 +44,7 @@ stop() {
     client_pid=""
   fi
   stop_virtual_display
+  stop_sway
 }
 
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
@@ -73,8 +77,27 @@ set_interval() {
   wait_for_windows 1
 }
 
+# The display a case draws on; its server's pid in server_pid.
+start_display() {
+  if [ "$1" = wallpaper_20 ]; then
+    local session=$workdir/sway-$BASHPID
+    # The compositor's user must reach the session's files.
+    chmod 755 "$workdir"
+    mkdir "$session"
+    start_sway "$session" "output HEADLESS-1 resolution 1920x1080" || fail "sway did not start"
+    server_pid=$SWAY_PID
+  else
+    start_virtual_display 1920x1080 || fail "Xvfb did not start"
+    server_pid=$VIRTUAL_DISPLAY_PID
+  fi
+}
+
 start_case() {
   case $1 in
+    wallpaper_20)
+      as_desktop_user "$(desktop_copy "$halvora")" --wallpaper --interval 20 >/dev/null 2>&1 &
+      client_pid=$!
+      ;;
     halvora_*)
       "$halvora" >/dev/null 2>&1 &
       client_pid=$!
@@ -91,16 +114,16 @@ start_case() {
 # Runs in a subshell of its own, so it cleans up after itself.
 measure_case() {
   trap stop EXIT
-  start_virtual_display 1920x1080 || fail "Xvfb did not start"
+  start_display "$1"
   start_case "$1"
   sleep "$settle_seconds"
   kill -0 "$client_pid" 2>/dev/null || fail "$1 ended early"
   local client_start server_start client_end server_end resident
   client_start=$(cpu_us "$client_pid")
-  server_start=$(cpu_us "$VIRTUAL_DISPLAY_PID")
+  server_start=$(cpu_us "$server_pid")
   sleep "$sample_seconds"
   client_end=$(cpu_us "$client_pid")
-  server_end=$(cpu_us "$VIRTUAL_DISPLAY_PID")
+  server_end=$(cpu_us "$server_pid")
   resident=$(resident_mib "$client_pid")
   stop
   awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v t="$sample_seconds" \
@@ -137,4 +160,6 @@ done
 echo "ratios rounds=$rounds sample_seconds=$sample_seconds" \
   "program_20_to_galaxy=$(paired_ratio halvora_20 1 galaxy_20 1)" \
   "both_20_to_galaxy_both=$(paired_ratio halvora_20 3 galaxy_20 3)" \
-  "program_1_to_program_20=$(paired_ratio halvora_1 1 halvora_20 1)"
+  "program_1_to_program_20=$(paired_ratio halvora_1 1 halvora_20 1)" \
+  "wallpaper_20_to_program_20=$(paired_ratio wallpaper_20 1 halvora_20 1)" \
+  "wallpaper_20_both_to_program_20_both=$(paired_ratio wallpaper_20 3 halvora_20 3)"

@@ -5,7 +5,8 @@
 # their own in the test's work directory; root's own tools (grim, swaymsg)
 # still reach them.
 #
-#   start_sway WORKDIR [CONFIG_LINE...]   exports WAYLAND_DISPLAY, SWAYSOCK and
+#   start_sway WORKDIR [CONFIG_LINE...]   WORKDIR's parents must be open to all;
+#                                         exports WAYLAND_DISPLAY, SWAYSOCK and
 #                                         XDG_RUNTIME_DIR; the compositor's pid
 #                                         is in SWAY_PID
 #   as_desktop_user COMMAND...            runs COMMAND as the compositor's user
