@@ -35,4 +35,19 @@ void DrawFrameChrome(QPainter& painter, const FrameGeometry& geometry, const Fra
   painter.drawText(caption_box, Qt::AlignCenter, caption);
 }
 
+QImage DrawChromeStrip(const PixelBox& strip, const FrameGeometry& geometry, const FrameInks& inks,
+                       const QString& caption, const QFont& font, int ratio, int dpi_x, int dpi_y) {
+  if (strip.IsEmpty()) return {};
+  constexpr double kInchesPerMetre = 1 / 0.0254;
+  QImage image(strip.Width() * ratio, strip.Height() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.setDotsPerMeterX(qRound(dpi_x * kInchesPerMetre));
+  image.setDotsPerMeterY(qRound(dpi_y * kInchesPerMetre));
+  image.fill(inks.background);
+  QPainter painter(&image);
+  painter.translate(-strip.left, -strip.top);
+  DrawFrameChrome(painter, geometry, inks, caption, font);
+  return image;
+}
+
 }  // namespace halvora

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QPen>
 #include <QString>
@@ -33,5 +34,12 @@ struct FrameInks {
 // the caller fills the background first.
 void DrawFrameChrome(QPainter& painter, const FrameGeometry& geometry, const FrameInks& inks, const QString& caption,
                      const QFont& font);
+
+// One of ChromeStrips(geometry) as an opaque image of `ratio` device pixels
+// to a logical one: the background with the chrome over it, pixel for pixel
+// as DrawFrameChrome draws it on a surface of that ratio. `dpi_x` and `dpi_y`
+// are the logical DPI the font's points are measured at (the screen's).
+QImage DrawChromeStrip(const PixelBox& strip, const FrameGeometry& geometry, const FrameInks& inks,
+                       const QString& caption, const QFont& font, int ratio, int dpi_x, int dpi_y);
 
 }  // namespace halvora

@@ -1,5 +1,7 @@
 #include "ui/window/star_frame.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include <QEvent>
@@ -24,6 +26,14 @@ PixelBox ToPixelBox(const QRect& rect) { return {rect.left(), rect.top(), rect.r
 StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* parent)
     : QWidget(parent), field_(field), scale_(scale), scene_(scale.Density()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The server draws only at whole device pixels per logical one.
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == qRound(ratio)) surface_ = RenderSurface::Open();
+  if (surface_ != nullptr) {
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
   setFocusPolicy(Qt::NoFocus);
   RefreshInks();
   PlaceFrame();
@@ -62,7 +72,64 @@ void StarFrame::SetSeen(bool seen) {
 
 void StarFrame::ReadModel() {
   scene_.Read(field_);
-  AskForRepaint();
+  if (surface_ == nullptr) {
+    AskForRepaint();
+    return;
+  }
+  // Drawn at once: the read comes at most once per display frame.
+  if (!scene_.HasChanges() || !isVisible() || !PrepareSurface()) return;
+  surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
+  surface_->Flush();
+  scene_.ClearChanges();
+}
+
+QPaintEngine* StarFrame::paintEngine() const { return surface_ != nullptr ? nullptr : QWidget::paintEngine(); }
+
+bool StarFrame::event(QEvent* event) {
+  // Qt made a new native window; the old one took its picture with it.
+  if (event->type() == QEvent::WinIdChange && surface_ != nullptr) surface_->Detach();
+  return QWidget::event(event);
+}
+
+bool StarFrame::PrepareSurface() {
+  const auto window = static_cast<std::uint32_t>(internalWinId());
+  // Nothing is drawn before the first paint has read the screen's ratio.
+  if (window == 0 || surface_ratio_ == 0) return false;
+  if (surface_->Window() != window) {
+    if (!surface_->Attach(window)) return false;
+    chrome_stale_ = true;
+  }
+  sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
+  surface_->FollowSprites(sprites_);
+  if (chrome_stale_) UploadChrome();
+  return true;
+}
+
+void StarFrame::UploadChrome() {
+  const FrameGeometry& geometry = scene_.Geometry();
+  const std::array<PixelBox, 4> strips = ChromeStrips(geometry);
+  std::array<QImage, 4> images;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    images[i] = DrawChromeStrip(strips[i], geometry, inks_, caption_, font(), surface_ratio_, logicalDpiX(),
+                                logicalDpiY());
+  }
+  surface_->SetChrome(strips, images);
+  chrome_stale_ = false;
+}
+
+void StarFrame::PaintNatively(const QRegion& region) {
+  // Colours and the screen's ratio are read here, not on every display frame.
+  if (RefreshInks()) chrome_stale_ = true;
+  const int ratio = qRound(devicePixelRatioF());
+  if (ratio != surface_ratio_) {
+    surface_ratio_ = ratio;
+    chrome_stale_ = true;
+  }
+  if (!PrepareSurface()) return;
+  if (scene_.HasChanges()) surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
+  surface_->DrawRegion(scene_, inks_.background, surface_ratio_, region);
+  surface_->Flush();
+  scene_.ClearChanges();
 }
 
 void StarFrame::AskForRepaint() {
@@ -97,11 +164,12 @@ void StarFrame::PlaceFrame() {
     geometry.caption = {left, 0, left + metrics.horizontalAdvance(caption_) + 2 * kCaptionPaddingPx, metrics.height()};
   }
   scene_.SetGeometry(geometry);
+  chrome_stale_ = true;
 }
 
 void StarFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) PlaceFrame();
-  if (event->type() == QEvent::PaletteChange) RefreshInks();
+  if (event->type() == QEvent::PaletteChange && RefreshInks()) chrome_stale_ = true;
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
   QWidget::changeEvent(event);
 }
@@ -113,6 +181,10 @@ void StarFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void StarFrame::paintEvent(QPaintEvent* event) {
+  if (surface_ != nullptr) {
+    PaintNatively(event->region());
+    return;
+  }
   // A change of desktop scheme reaches the frame as a palette change; this
   // catches any that did not. The ratio is asked once per paint (the widget
   // asks its screen afresh each time); a move to a screen of another ratio

@@ -17,8 +17,19 @@
 // the stars as last read, never the model directly, so a tick between the
 // read and the paint cannot tear the picture. Each look of star is drawn
 // once as a sprite (StarSprites) and painting copies sprites.
+//
+// Two ways of drawing, chosen once when the frame is made. On an X server
+// with RENDER (RenderSurface) the frame is a native window of its own that
+// Qt's backing store never touches: the sprites and the frame's strips live
+// in the server, each read of the model is drawn at once as fills and
+// composites, and Qt's paint events (exposes, a change of caption, colours
+// or size) redraw just their region the same way. Everywhere else (Wayland,
+// the offscreen platform, an X server without RENDER) Qt's painter draws
+// into the backing store, the changed boxes through update(). Both follow
+// the same FrameScene, sprites and chrome.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QRect>
@@ -31,6 +42,7 @@
 #include "ui/toolkit/frame_chrome.h"
 #include "ui/toolkit/star_sprites.h"
 #include "ui/toolkit/twips_scale.h"
+#include "ui/toolkit/x11/render_surface.h"
 
 namespace halvora {
 
@@ -52,8 +64,14 @@ class StarFrame : public QWidget {
   // read and nothing is painted; being seen again brings the whole picture
   // up to date. Seen until told otherwise.
   void SetSeen(bool seen);
+  // Whether the X server draws the frame (above).
+  bool DrawnByServer() const { return surface_ != nullptr; }
+
+  // Drawn natively, the frame has no paint engine of Qt's.
+  QPaintEngine* paintEngine() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +80,11 @@ class StarFrame : public QWidget {
   void ReadModel();
   // Hands the changed boxes to Qt as one region.
   void AskForRepaint();
+  // The server's copies brought up to date (the window, the sprites, the
+  // strips); false while there is no window to draw in.
+  bool PrepareSurface();
+  void UploadChrome();
+  void PaintNatively(const QRegion& region);
   // Takes the palette's colours; whether they changed.
   bool RefreshInks();
   // The scene's geometry from the widget's size, font and caption.
@@ -83,6 +106,11 @@ class StarFrame : public QWidget {
   FrameScene scene_;
   StarSprites sprites_;
   FrameInks inks_;
+  std::unique_ptr<RenderSurface> surface_;
+  // The whole-number device pixel ratio the server's copies are drawn at.
+  int surface_ratio_ = 0;
+  // The frame's strips must be drawn and uploaded again.
+  bool chrome_stale_ = true;
   // The changed boxes as handed to Qt.
   QRegion repaint_region_;
   std::vector<QRect> region_rects_;
