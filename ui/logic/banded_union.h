@@ -13,18 +13,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/logic/pixel_box.h"
+
 namespace halvora {
-
-// Pixels [left, right) x [top, bottom).
-struct PixelBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
 
 // Replaces two boxes that share rows by their bounding box when it has at
 // most `slack_px` pixels more than the two together. Every box costs a

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/logic/banded_union.h"
+#include "ui/logic/pixel_box.h"
 
 namespace halvora {
 

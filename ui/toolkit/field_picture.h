@@ -1,14 +1,16 @@
 // The star field as a picture of its own, for surfaces that Qt's widgets do
-// not draw: the field alone, as in the full-screen layout without caption,
-// in the frame's colours, painted box by box into an image.
+// not draw (a desktop background): the frame alone, without caption, as the
+// shared description of the frame says it looks (ui/logic/frame_scene.h),
+// painted area by area into an image with the same sprites and the same
+// chrome as every other way of drawing the field.
 //
-// The picture is the frame's background, every seen star back to front in
-// StarPaintOrder() as an antialiased circle filling its box, clipped to the
-// inside of the etched two-pixel border, and the border over them. Follow()
-// reads the model and names the boxes (logical pixels) whose pixels changed
-// since the last read; Paint() repaints given areas of an image at any
-// whole device pixel ratio. Each colour and size of star is drawn once, as a
-// sprite at the picture's ratio, and painting copies sprites.
+// Follow() reads the model and names the boxes (logical pixels) whose pixels
+// changed since the last read; Paint() repaints given areas of an image at
+// the device pixel ratio last set: the background, the parts of the stars
+// inside the star area, back to front, and the etched outline. The outline
+// is drawn once per size and ratio into strips that are then copied, so an
+// area gets exactly the pixels a whole picture has there.
+// Needs no QGuiApplication: the colours are given, and no text is drawn.
 #pragma once
 
 #include <array>
@@ -16,58 +18,48 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
 
 #include "sim/star_field.h"
-#include "ui/logic/star_paint_order.h"
-#include "ui/toolkit/twips_scale.h"
+#include "ui/logic/frame_scene.h"
+#include "ui/toolkit/frame_chrome.h"
+#include "ui/toolkit/star_sprites.h"
+
+class QPainter;
 
 namespace halvora {
 
 class FieldPicture {
  public:
-  // `colors` gives the background (its Window colour) and the border's edges.
-  explicit FieldPicture(const QPalette& colors);
+  // `colors` gives the background (the active border) and the outline's edges;
+  // `density` the resolution twips become logical pixels at.
+  FieldPicture(const QPalette& colors, const PixelDensity& density);
 
-  // A new size (logical pixels at `scale`) or device pixel ratio: every star
-  // is placed afresh by the next Follow(), which then names every box.
-  void SetGeometry(QSize size, const TwipsScale& scale, int ratio);
+  // A new size (logical pixels) or device pixel ratio: the next Follow()
+  // names the whole picture.
+  void SetGeometry(QSize size, int ratio);
   // Reads the model; appends the boxes whose pixels changed to `changed`.
   void Follow(const StarField& field, std::vector<QRect>& changed);
   // Repaints `areas` (logical pixels) of `image`, whose device pixel ratio is
   // the one last set.
-  void Paint(QImage& image, const std::vector<QRect>& areas) const;
+  void Paint(QImage& image, const std::vector<QRect>& areas);
 
  private:
-  struct Sprite {
-    Color color = kActiveBorder;
-    QSize size;
-    QColor ink;
-    QImage image;  // null: too large for a sprite, drawn in place
-  };
-  struct ShownStar {
-    QRect box;
-    Color color = kActiveBorder;
-    bool seen = false;
-    int sprite = -1;
-  };
+  void PaintArea(QPainter& painter, const QRect& area);
 
-  int SpriteFor(Color color, QSize size);
-  QRect Interior() const;
-  void PaintArea(QPainter& painter, const QRect& area) const;
-  void DrawBorder(QPainter& painter) const;
-
-  QColor background_;
-  QColor light_edge_;
-  QColor dark_edge_;
+  FrameInks inks_;
+  PixelDensity density_;
+  FrameScene scene_;
+  // The outline, drawn once per size and ratio as the strips around the
+  // star area, and copied where an area crosses them.
+  std::array<PixelBox, 4> strip_boxes_{};
+  std::array<QImage, 4> strips_;
+  StarSprites sprites_;
   QSize size_;
-  TwipsScale scale_{96.0};
   int ratio_ = 1;
-  std::array<ShownStar, kStarCount> shown_{};
-  std::vector<Sprite> sprites_;
+  SpritePieces pieces_{};
 };
 
 }  // namespace halvora

@@ -1,12 +1,9 @@
-// Twips to screen pixels and back: the one place where they meet.
+// Twips to screen pixels and back, in Qt's types, at the screen's logical DPI.
 //
-// px = twips x logical DPI / 1440, taken separately per axis. The snapping
-// rule: each position and each size is converted on its own and rounded to
-// the nearest whole pixel, a half to the even neighbour. A box therefore keeps
-// its pixel size wherever it stands, and its right edge is the rounded left
-// plus the rounded width. Twips stay the truth: the window keeps its layout in
-// twips and only derives pixels, and a pixel count reads back as twips exactly
-// (px x 1440 / DPI), without rounding.
+// The snapping rule is ui/logic/pixel_snap.h's (each position and size
+// rounded on its own, a half to the even neighbour). Twips stay the truth:
+// the window keeps its layout in twips and only derives pixels, and a pixel
+// count reads back as twips exactly (px x 1440 / DPI), without rounding.
 #pragma once
 
 #include <optional>
@@ -14,11 +11,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include "ui/logic/pixel_snap.h"
 #include "ui/logic/twips.h"
 
 namespace halvora {
-
-inline constexpr double kTwipsPerInch = 1440.0;
 
 class TwipsScale {
  public:
@@ -28,6 +24,7 @@ class TwipsScale {
 
   double DpiX() const { return dpi_x_; }
   double DpiY() const { return dpi_y_; }
+  PixelDensity Density() const { return {dpi_x_, dpi_y_}; }
 
   // Snapped to whole pixels by the rule above. The value must lie within
   // kMaxPixels of the origin once converted; callers with arbitrary model
@@ -44,9 +41,7 @@ class TwipsScale {
   double XToTwips(int pixels) const { return pixels * kTwipsPerInch / dpi_x_; }
   double YToTwips(int pixels) const { return pixels * kTwipsPerInch / dpi_y_; }
 
-  // Beyond this many pixels from the origin a box is off every screen; the
-  // bound keeps every pixel rectangle far from integer overflow.
-  static constexpr double kMaxPixels = 1 << 24;
+  static constexpr double kMaxPixels = kMaxPixelsFromOrigin;
 
  private:
   double dpi_x_;

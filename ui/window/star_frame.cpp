@@ -1,7 +1,7 @@
 #include "ui/window/star_frame.h"
 
-#include <cmath>
-#include <limits>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include <QEvent>
@@ -10,56 +10,46 @@
 #include <QPainter>
 
 #include "ui/logic/window_constants.h"
-#include "ui/toolkit/colors.h"
 
 namespace halvora {
 namespace {
 
 // The caption's text stands this many pixels clear of the border line.
 constexpr int kCaptionPaddingPx = 2;
-// Half a pixel: a one-pixel outline centred on this inset stays inside the box.
-constexpr qreal kOutlineInset = 0.5;
-// The etched border: two one-pixel lines along each edge.
-constexpr int kBorderPx = 2;
-// A sprite larger than this many device pixels a side would cost more memory
-// than drawing the circle costs time; such stars are drawn where they stand.
-constexpr int kMaxSpritePx = 512;
-// More boxes than this waiting for one paint (the window was not painted for
-// a while) are given up for one repaint of the whole frame.
-constexpr std::size_t kMaxRepaintBoxes = 2 * kStarCount;
-// Two boxes that share rows are repainted as one when that costs at most
-// this many pixels more, about two stars' worth: on a 1920 x 1080 frame it
-// cuts the rectangles of a tick's repaint by a third for a sixth more pixels
-// (and the instructions of painting and flushing them by a quarter).
-constexpr long long kMergeSlackPx = 2000;
 
-// The circle a star shows in its box.
-QRectF CircleIn(const QRectF& box) {
-  return box.adjusted(kOutlineInset, kOutlineInset, -kOutlineInset, -kOutlineInset);
-}
+QRect ToQRect(const PixelBox& box) { return {box.left, box.top, box.Width(), box.Height()}; }
+
+PixelBox ToPixelBox(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
 
 }  // namespace
 
 StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* parent)
-    : QWidget(parent), field_(field), scale_(scale) {
+    : QWidget(parent), field_(field), scale_(scale), scene_(scale.Density()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The server draws only at whole device pixels per logical one.
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == qRound(ratio)) surface_ = RenderSurface::Open();
+  if (surface_ != nullptr) {
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
   setFocusPolicy(Qt::NoFocus);
   RefreshInks();
-  PlaceCaption();
+  PlaceFrame();
   ReadModel();
 }
 
 void StarFrame::SetCaption(const QString& caption) {
   caption_ = caption;
-  PlaceCaption();
-  ReadModel();  // which stars lie clear of the caption may have changed
+  PlaceFrame();
   update();
 }
 
 void StarFrame::SetScale(const TwipsScale& scale) {
   scale_ = scale;
-  ForgetPlaces();
-  PlaceCaption();
+  scene_.SetDensity(scale.Density());
+  PlaceFrame();
   ReadModel();
   update();
 }
@@ -81,240 +71,174 @@ void StarFrame::SetSeen(bool seen) {
 }
 
 void StarFrame::ReadModel() {
-  const auto& order = StarPaintOrder();
-  bool only_background_beneath = true;
-  for (std::size_t i = 0; i < order.size(); ++i) Follow(shown_[i], StarAt(field_, order[i]), only_background_beneath);
-  FlushRepaints();
+  scene_.Read(field_);
+  if (surface_ == nullptr) {
+    AskForRepaint();
+    return;
+  }
+  // Drawn at once: the read comes at most once per display frame.
+  if (!scene_.HasChanges() || !isVisible() || !PrepareSurface()) return;
+  surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
+  surface_->Flush();
+  scene_.ClearChanges();
 }
 
-void StarFrame::AddRepaint(const QRect& box) {
-  if (box.isEmpty()) return;
-  repaints_.push_back({box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+QPaintEngine* StarFrame::paintEngine() const { return surface_ != nullptr ? nullptr : QWidget::paintEngine(); }
+
+bool StarFrame::event(QEvent* event) {
+  // Qt made a new native window; the old one took its picture with it.
+  if (event->type() == QEvent::WinIdChange && surface_ != nullptr) surface_->Detach();
+  return QWidget::event(event);
 }
 
-void StarFrame::FlushRepaints() {
-  if (repaints_.empty()) return;
-  if (repaints_.size() > kMaxRepaintBoxes) {
-    repaints_.clear();
+bool StarFrame::PrepareSurface() {
+  const auto window = static_cast<std::uint32_t>(internalWinId());
+  // Nothing is drawn before the first paint has read the screen's ratio.
+  if (window == 0 || surface_ratio_ == 0) return false;
+  if (surface_->Window() != window) {
+    if (!surface_->Attach(window)) return false;
+    chrome_stale_ = true;
+  }
+  sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
+  surface_->FollowSprites(sprites_);
+  if (chrome_stale_) UploadChrome();
+  return true;
+}
+
+void StarFrame::UploadChrome() {
+  const FrameGeometry& geometry = scene_.Geometry();
+  const std::array<PixelBox, 4> strips = ChromeStrips(geometry);
+  std::array<QImage, 4> images;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    images[i] = DrawChromeStrip(strips[i], geometry, inks_, caption_, font(), surface_ratio_, logicalDpiX(),
+                                logicalDpiY());
+  }
+  surface_->SetChrome(strips, images);
+  chrome_stale_ = false;
+}
+
+void StarFrame::PaintNatively(const QRegion& region) {
+  // Colours and the screen's ratio are read here, not on every display frame.
+  if (RefreshInks()) chrome_stale_ = true;
+  const int ratio = qRound(devicePixelRatioF());
+  if (ratio != surface_ratio_) {
+    surface_ratio_ = ratio;
+    chrome_stale_ = true;
+  }
+  if (!PrepareSurface()) return;
+  if (scene_.HasChanges()) surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
+  surface_->DrawRegion(scene_, inks_.background, surface_ratio_, region);
+  surface_->Flush();
+  scene_.ClearChanges();
+}
+
+void StarFrame::AskForRepaint() {
+  if (scene_.WholeFrameChanged()) {
     repaint_region_ = QRegion();
     update();
     return;
   }
-  MergeNearby(repaints_, kMergeSlackPx);
-  const auto& bands = banded_.Of(repaints_, {0, 0, width(), height()});
+  if (scene_.ChangedBoxes().empty()) return;
   region_rects_.clear();
-  for (const PixelBox& b : bands) region_rects_.emplace_back(b.left, b.top, b.right - b.left, b.bottom - b.top);
+  for (const PixelBox& b : scene_.ChangedBands()) region_rects_.push_back(ToQRect(b));
   repaint_region_.setRects(region_rects_.data(), static_cast<int>(region_rects_.size()));
   update(repaint_region_);
 }
 
-void StarFrame::Follow(ShownStar& shown, const Star& star, bool& only_background_beneath) {
-  const bool background = star.FillColor == kActiveBorder;
-  // Background over nothing but background changes no pixel: stars stay
-  // inside the border, and the border and caption lie over them.
-  bool seen = star.Visible && !(background && only_background_beneath);
-  QRect new_box;
-  if (seen) {
-    const std::array<float, 4> place{star.Left, star.Top, star.Width, star.Height};
-    if (shown.seen && place == shown.place) {
-      new_box = shown.box;
-    } else {
-      const auto box = scale_.BoxToPixels({star.Left, star.Top, star.Width, star.Height});
-      seen = box.has_value();
-      if (seen) new_box = *box;
-      shown.place = place;
-    }
-  }
-  if (seen && !background) only_background_beneath = false;
-  if (seen == shown.seen && new_box == shown.box && star.FillColor == shown.color) return;
-  // A star that moved a little is one box over both places.
-  if (shown.seen && seen && shown.box.intersects(new_box)) {
-    AddRepaint(shown.box | new_box);
-  } else {
-    if (shown.seen) AddRepaint(shown.box);
-    if (seen) AddRepaint(new_box);
-  }
-  shown.seen = seen;
-  shown.box = new_box;
-  shown.color = star.FillColor;
-  shown.sprite = seen ? SpriteFor(star.FillColor, new_box.size()) : -1;
-}
-
-void StarFrame::ForgetPlaces() {
-  for (ShownStar& shown : shown_) shown.place.fill(std::numeric_limits<float>::quiet_NaN());
-}
-
-int StarFrame::SpriteFor(Color color, QSize size) {
-  for (std::size_t i = 0; i < sprites_.size(); ++i) {
-    if (sprites_[i].color == color && sprites_[i].size == size) return static_cast<int>(i);
-  }
-  Sprite sprite;
-  sprite.color = color;
-  sprite.size = size;
-  DrawSprite(sprite);
-  sprites_.push_back(std::move(sprite));
-  return static_cast<int>(sprites_.size() - 1);
-}
-
-void StarFrame::DrawSprite(Sprite& sprite) const {
-  const QColor color = ToQColor(sprite.color, inks_.active_border);
-  sprite.pen = QPen(color);
-  sprite.brush = QBrush(color);
-  const qreal ratio = devicePixelRatioF();
-  sprite.device_pixel_ratio = ratio;
-  sprite.image = QImage();
-  // Only at a whole-number ratio does a sprite land on whole device pixels
-  // and so look exactly like the circle drawn in place.
-  const QSize device_size = sprite.size * ratio;
-  if (ratio != std::floor(ratio) || device_size.isEmpty() || device_size.width() > kMaxSpritePx ||
-      device_size.height() > kMaxSpritePx) {
-    return;
-  }
-  QImage image(device_size, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(sprite.pen);
-  painter.setBrush(sprite.brush);
-  painter.drawEllipse(CircleIn(QRectF(QPointF(0, 0), QSizeF(sprite.size))));
-  painter.end();
-  sprite.image = std::move(image);
-}
-
-void StarFrame::RedrawSprites() {
-  for (Sprite& sprite : sprites_) DrawSprite(sprite);
-}
-
-QRect StarFrame::Interior() const {
-  return {kBorderPx, border_top_ + kBorderPx, width() - 2 * kBorderPx, height() - border_top_ - 2 * kBorderPx};
-}
-
-bool StarFrame::InInterior(const QRect& box) const {
-  return Interior().contains(box) && !caption_box_.intersects(box);
-}
-
 bool StarFrame::RefreshInks() {
-  const QPalette& colors = palette();
-  const QColor active_border = ActiveBorderColor(colors);
-  const QColor dark = colors.color(QPalette::Active, QPalette::Dark);
-  const QColor light = colors.color(QPalette::Active, QPalette::Light);
-  if (active_border == inks_.active_border && dark == inks_.dark_edge.color() && light == inks_.light_edge.color()) {
-    return false;
-  }
-  inks_.active_border = active_border;
-  inks_.background = QBrush(active_border);
-  inks_.dark_edge = QPen(dark);
-  inks_.light_edge = QPen(light);
-  inks_.caption = QPen(ToQColor(kFrameCaptionColor, active_border));
+  FrameInks inks = FrameInks::Of(palette());
+  if (inks == inks_) return false;
+  inks_ = std::move(inks);
   return true;
 }
 
-void StarFrame::PlaceCaption() {
+void StarFrame::PlaceFrame() {
   const QFontMetrics metrics(font());
+  FrameGeometry geometry;
+  geometry.width = width();
+  geometry.height = height();
   // The border runs through the middle of the caption's line, as on a group box.
-  border_top_ = metrics.height() / 2;
-  if (caption_.isEmpty()) {
-    caption_box_ = QRect();
-    return;
+  geometry.border_top = metrics.height() / 2;
+  if (!caption_.isEmpty()) {
+    const int left = scale_.XToPixels(kFrameCaptionIndent);
+    geometry.caption = {left, 0, left + metrics.horizontalAdvance(caption_) + 2 * kCaptionPaddingPx, metrics.height()};
   }
-  caption_box_ = QRect(scale_.XToPixels(kFrameCaptionIndent), 0,
-                       metrics.horizontalAdvance(caption_) + 2 * kCaptionPaddingPx, metrics.height());
+  scene_.SetGeometry(geometry);
+  chrome_stale_ = true;
 }
 
 void StarFrame::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    PlaceCaption();
-    ReadModel();
-  }
-  if (event->type() == QEvent::PaletteChange && RefreshInks()) RedrawSprites();
+  if (event->type() == QEvent::FontChange) PlaceFrame();
+  if (event->type() == QEvent::PaletteChange && RefreshInks()) chrome_stale_ = true;
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
   QWidget::changeEvent(event);
 }
 
 void StarFrame::resizeEvent(QResizeEvent* event) {
-  // Which stars lie clear of the border depends on where the border is.
-  ReadModel();
+  // Where the stars may go depends on where the border is.
+  PlaceFrame();
   QWidget::resizeEvent(event);
 }
 
 void StarFrame::paintEvent(QPaintEvent* event) {
-  // Asked once per paint: the widget asks its screen afresh each time.
-  const qreal ratio = devicePixelRatioF();
-  // A change of desktop scheme reaches the frame as a palette change; this
-  // catches any that did not. A move to a screen of another pixel ratio
-  // calls for sprites of the new ratio.
-  const bool sprites_of_other_ratio = !sprites_.empty() && sprites_.front().device_pixel_ratio != ratio;
-  if (RefreshInks() || sprites_of_other_ratio) RedrawSprites();
-  painted_count_ = 0;
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (shown_[i].seen) painted_[painted_count_++] = i;
+  if (surface_ != nullptr) {
+    PaintNatively(event->region());
+    return;
   }
+  // A change of desktop scheme reaches the frame as a palette change; this
+  // catches any that did not. The ratio is asked once per paint (the widget
+  // asks its screen afresh each time); a move to a screen of another ratio
+  // calls for sprites of the new ratio.
+  RefreshInks();
+  sprites_.Follow(scene_.Looks(), inks_.background, devicePixelRatioF());
+  SpritePieces pieces;
   QPainter painter(this);
-  if (!repaints_.empty() && event->region() == repaint_region_) {
+  if (!scene_.WholeFrameChanged() && !repaint_region_.isEmpty() && event->region() == repaint_region_) {
     // Painting box by box, each under a clip of one rectangle, keeps the
     // raster engine on its fast paths; across the whole region it would clip
     // every span of every star against every rectangle.
-    for (const PixelBox& box : repaints_) {
-      const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
-      painter.setClipRect(area);
-      DrawArea(painter, area, ratio);
+    for (const PixelBox& box : scene_.ChangedBoxes()) {
+      painter.setClipRect(ToQRect(box));
+      DrawStarArea(painter, box, pieces);
     }
   } else {
-    DrawArea(painter, event->rect(), ratio);
+    DrawArea(painter, event->rect(), pieces);
   }
-  repaints_.clear();
+  scene_.ClearChanges();
   repaint_region_ = QRegion();
 }
 
-void StarFrame::DrawArea(QPainter& painter, const QRect& area, qreal ratio) const {
+void StarFrame::DrawArea(QPainter& painter, const QRect& area, SpritePieces& pieces) const {
   painter.fillRect(area, inks_.background);
-  // Most repaints are small boxes among the stars, clear of the border and
-  // the caption (whose text would be laid out again for nothing).
-  if (InInterior(area)) {
-    DrawStars(painter, area, ratio);
-    return;
+  const PixelBox wanted = ToPixelBox(area);
+  for (const PixelBox& part : scene_.StarArea()) {
+    const PixelBox cut = Intersection(wanted, part);
+    if (cut.IsEmpty()) continue;
+    painter.save();
+    painter.setClipRect(ToQRect(cut), Qt::IntersectClip);
+    DrawStars(painter, cut, pieces);
+    painter.restore();
   }
-  // Stars end at the inside of the border, and the caption lies over them,
-  // so neither the outline nor the caption is ever cut.
-  painter.save();
-  painter.setClipRect(Interior(), Qt::IntersectClip);
-  DrawStars(painter, area, ratio);
-  painter.restore();
-  DrawBorderAndCaption(painter);
+  DrawFrameChrome(painter, scene_.Geometry(), inks_, caption_, font());
 }
 
-void StarFrame::DrawBorderAndCaption(QPainter& painter) const {
-  const QRect outer(0, border_top_, width() - 1, height() - border_top_ - 1);
-  painter.setPen(inks_.light_edge);
-  painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  painter.setPen(inks_.dark_edge);
-  painter.drawRect(outer.adjusted(0, 0, -1, -1));
-  if (caption_box_.isNull()) return;
-  painter.fillRect(caption_box_, inks_.background);
-  painter.setPen(inks_.caption);
-  painter.drawText(caption_box_, Qt::AlignCenter, caption_);
+void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+  painter.fillRect(ToQRect(area), inks_.background);
+  DrawStars(painter, area, pieces);
 }
 
-void StarFrame::DrawStars(QPainter& painter, const QRect& area, qreal ratio) const {
-  for (std::size_t n = 0; n < painted_count_; ++n) {
-    const ShownStar& star = shown_[painted_[n]];
-    const QRect& box = star.box;
-    if (box.left() > area.right() || area.left() > box.right() || box.top() > area.bottom() ||
-        area.top() > box.bottom()) {
+void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+  const std::size_t count = scene_.PiecesIn(area, pieces);
+  for (std::size_t n = 0; n < count; ++n) {
+    const SpritePiece& piece = pieces[n];
+    const QImage& image = sprites_.Image(piece.sprite);
+    if (image.isNull()) {
+      sprites_.DrawStarInPlace(painter, piece.sprite, piece.star_box);
       continue;
     }
-    const Sprite& sprite = sprites_[static_cast<std::size_t>(star.sprite)];
-    if (!sprite.image.isNull() && sprite.device_pixel_ratio == ratio) {
-      painter.drawImage(box.topLeft(), sprite.image);
-      continue;
-    }
-    // Only the circles are antialiased: the fills and copies are whole pixels.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(sprite.pen);
-    painter.setBrush(sprite.brush);
-    painter.drawEllipse(CircleIn(QRectF(box)));
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The whole sprite under the clip: the pixels it leaves are those of the part.
+    const PixelBox painted = PaintedArea(piece.star_box);
+    painter.drawImage(QPoint(painted.left, painted.top), image);
   }
 }
 

@@ -62,7 +62,7 @@ struct Wallpaper {
   Wallpaper(const WaylandConnection& connection, WaylandOutput& shown_on)
       : output(&shown_on),
         surface(std::make_unique<LayerSurface>(connection, shown_on.output, shown_on.scale)),
-        picture(FallbackPalette()) {}
+        picture(FallbackPalette(), {kLogicalDpi, kLogicalDpi}) {}
 
   WaylandOutput* output;
   std::unique_ptr<LayerSurface> surface;
@@ -115,7 +115,7 @@ class WallpaperMode final : public OutputWatcher {
 };
 
 void WallpaperMode::PlacePicture(Wallpaper& wallpaper) const {
-  wallpaper.picture.SetGeometry(wallpaper.surface->Size(), TwipsScale(kLogicalDpi), wallpaper.surface->Scale());
+  wallpaper.picture.SetGeometry(wallpaper.surface->Size(), wallpaper.surface->Scale());
   wallpaper.model_changed = true;
 }
 

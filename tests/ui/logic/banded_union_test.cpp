@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "tests/named_cases.h"
+#include "tests/ui/logic/print_pixel_box.h"
 #include "ui/logic/banded_union.h"
 
 namespace halvora {
-
-// Failures print boxes as pixel ranges.
-void PrintTo(const PixelBox& b, std::ostream* os) {
-  *os << "[" << b.left << "," << b.right << ")x[" << b.top << "," << b.bottom << ")";
-}
-
 namespace {
 
 constexpr PixelBox kBounds{0, 0, 64, 48};

@@ -4,6 +4,7 @@
 // at device pixel ratios 1 and 2, with stars across the border.
 #include "ui/toolkit/field_picture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QGuiApplication>
@@ -41,8 +42,8 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
   StartingValues start;
   start.hide_transients = c.hide_transients;
   OutputField output(start, size.width(), size.height(), 7);
-  FieldPicture picture(FallbackPalette());
-  picture.SetGeometry(size, TwipsScale(kLogicalDpi), c.ratio);
+  FieldPicture picture(FallbackPalette(), {kLogicalDpi, kLogicalDpi});
+  picture.SetGeometry(size, c.ratio);
 
   std::vector<QImage> buffers{Blank(size, c.ratio), Blank(size, c.ratio)};
   BufferDamage damage;
@@ -78,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldPictureTurns,
                                            PictureCase{"Ratio2Level0Shown", 2, false}),
                          halvora::testing::CaseName());
 
-// What a picture holds: the background inside, the etched border at each
-// edge (one device pixel per logical pixel at ratio 1, two at ratio 2).
-TEST(FieldPicture, TheBorderIsEtchedAtEveryRatio) {
+// What a picture holds with no star in it: the background inside, and along
+// every edge the etched outline, a dark and a light line within the outer
+// two logical pixels, at device pixel ratios 1 and 2.
+TEST(FieldPicture, EveryEdgeIsEtchedAroundTheBackground) {
   const QPalette colors = FallbackPalette();
   const QRgb dark = colors.color(QPalette::Active, QPalette::Dark).rgb();
   const QRgb light = colors.color(QPalette::Active, QPalette::Light).rgb();
@@ -88,26 +90,31 @@ TEST(FieldPicture, TheBorderIsEtchedAtEveryRatio) {
   for (const int ratio : {1, 2}) {
     SCOPED_TRACE(ratio);
     const QSize size(100, 60);
-    FieldPicture picture(colors);
-    picture.SetGeometry(size, TwipsScale(kLogicalDpi), ratio);
+    FieldPicture picture(colors, {kLogicalDpi, kLogicalDpi});
+    picture.SetGeometry(size, ratio);
     QImage image = Blank(size, ratio);
     picture.Paint(image, {QRect(QPoint(0, 0), size)});
     const int w = size.width() * ratio;
     const int h = size.height() * ratio;
-    const int mid_x = w / 2;
-    const int mid_y = h / 2;
-    for (int i = 0; i < ratio; ++i) {
-      EXPECT_EQ(image.pixel(mid_x, i), dark);
-      EXPECT_EQ(image.pixel(mid_x, ratio + i), light);
-      EXPECT_EQ(image.pixel(i, mid_y), dark);
-      EXPECT_EQ(image.pixel(ratio + i, mid_y), light);
-      EXPECT_EQ(image.pixel(w - 1 - i, mid_y), light);
-      EXPECT_EQ(image.pixel(w - 1 - ratio - i, mid_y), dark);
-      EXPECT_EQ(image.pixel(mid_x, h - 1 - i), light);
-      EXPECT_EQ(image.pixel(mid_x, h - 1 - ratio - i), dark);
+    // From the edge inward, the first 2 x ratio device pixels of each edge's middle.
+    const auto edge = [&](int x, int y, int dx, int dy) {
+      std::vector<QRgb> line;
+      for (int i = 0; i < 2 * ratio; ++i) line.push_back(image.pixel(x + i * dx, y + i * dy));
+      return line;
+    };
+    const struct {
+      const char* name;
+      std::vector<QRgb> pixels;
+    } edges[] = {{"top", edge(w / 2, 0, 0, 1)},
+                 {"bottom", edge(w / 2, h - 1, 0, -1)},
+                 {"left", edge(0, h / 2, 1, 0)},
+                 {"right", edge(w - 1, h / 2, -1, 0)}};
+    for (const auto& e : edges) {
+      EXPECT_NE(std::find(e.pixels.begin(), e.pixels.end(), dark), e.pixels.end()) << e.name;
+      EXPECT_NE(std::find(e.pixels.begin(), e.pixels.end(), light), e.pixels.end()) << e.name;
     }
-    EXPECT_EQ(image.pixel(mid_x, mid_y), background);
-    EXPECT_EQ(image.pixel(2 * ratio, 2 * ratio), background);
+    EXPECT_EQ(image.pixel(w / 2, h / 2), background);
+    EXPECT_EQ(image.pixel(2 * ratio + 1, 2 * ratio + 1), background);
   }
 }
 

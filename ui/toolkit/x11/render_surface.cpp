@@ -1,0 +1,268 @@
+#include "ui/toolkit/x11/render_surface.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/render.h>
+#include <xcb/xcb.h>
+
+#include "ui/toolkit/star_sprites.h"
+#include "ui/toolkit/x11_connection.h"
+
+namespace halvora {
+namespace {
+
+// RENDER 0.10 or later: fills, composites and clip rectangles are all older.
+constexpr std::uint32_t kWantedMinor = 10;
+constexpr std::uint16_t kByteTo16 = 257;
+
+xcb_render_color_t ToRenderColor(const QColor& color) {
+  return {static_cast<std::uint16_t>(color.red() * kByteTo16), static_cast<std::uint16_t>(color.green() * kByteTo16),
+          static_cast<std::uint16_t>(color.blue() * kByteTo16), 0xFFFF};
+}
+
+xcb_rectangle_t ToDevice(const PixelBox& box, int ratio) {
+  return {static_cast<std::int16_t>(box.left * ratio), static_cast<std::int16_t>(box.top * ratio),
+          static_cast<std::uint16_t>(box.Width() * ratio), static_cast<std::uint16_t>(box.Height() * ratio)};
+}
+
+bool IsArgb32(const xcb_render_pictforminfo_t& f) {
+  const xcb_render_directformat_t& d = f.direct;
+  return f.type == XCB_RENDER_PICT_TYPE_DIRECT && f.depth == 32 && d.alpha_shift == 24 && d.alpha_mask == 0xFF &&
+         d.red_shift == 16 && d.red_mask == 0xFF && d.green_shift == 8 && d.green_mask == 0xFF && d.blue_shift == 0 &&
+         d.blue_mask == 0xFF;
+}
+
+// The server stores images of 24 and 32 bits depth as 32 bits a pixel, in
+// this client's byte order: a QImage's bytes go up as they are.
+bool ImagesMatchMemory(const xcb_setup_t* setup) {
+  const bool little_endian = std::endian::native == std::endian::little;
+  if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != little_endian) return false;
+  int matching = 0;
+  for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
+    if ((it.data->depth == 24 || it.data->depth == 32) && it.data->bits_per_pixel == 32 &&
+        it.data->scanline_pad == 32) {
+      ++matching;
+    }
+  }
+  return matching == 2;
+}
+
+bool WantedByUser() {
+  const char* setting = std::getenv("HALVORA_X11_RENDER");
+  return setting == nullptr || std::strcmp(setting, "0") != 0;
+}
+
+}  // namespace
+
+struct RenderSurface::Formats {
+  XcbReply<xcb_render_query_pict_formats_reply_t> reply{nullptr, &std::free};
+  std::uint32_t argb32 = 0;
+
+  // The format of windows of `visual`, and its depth; 0 when none.
+  std::pair<std::uint32_t, std::uint8_t> OfVisual(xcb_visualid_t visual) const {
+    for (auto screen = xcb_render_query_pict_formats_screens_iterator(reply.get()); screen.rem > 0;
+         xcb_render_pictscreen_next(&screen)) {
+      for (auto depth = xcb_render_pictscreen_depths_iterator(screen.data); depth.rem > 0;
+           xcb_render_pictdepth_next(&depth)) {
+        for (auto v = xcb_render_pictdepth_visuals_iterator(depth.data); v.rem > 0; xcb_render_pictvisual_next(&v)) {
+          if (v.data->visual == visual) return {v.data->format, depth.data->depth};
+        }
+      }
+    }
+    return {0, 0};
+  }
+};
+
+std::unique_ptr<RenderSurface> RenderSurface::Open() {
+  if (!WantedByUser()) return nullptr;
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return nullptr;
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_render_id);
+  if (extension == nullptr || !extension->present || !ImagesMatchMemory(xcb_get_setup(connection))) return nullptr;
+  const auto version_cookie = xcb_render_query_version(connection, 0, kWantedMinor);
+  const auto formats_cookie = xcb_render_query_pict_formats(connection);
+  const auto version = Owned(xcb_render_query_version_reply(connection, version_cookie, nullptr));
+  auto formats = std::make_unique<Formats>();
+  formats->reply = Owned(xcb_render_query_pict_formats_reply(connection, formats_cookie, nullptr));
+  if (version == nullptr || formats->reply == nullptr) return nullptr;
+  if (version->major_version == 0 && version->minor_version < kWantedMinor) return nullptr;
+  for (auto it = xcb_render_query_pict_formats_formats_iterator(formats->reply.get()); it.rem > 0;
+       xcb_render_pictforminfo_next(&it)) {
+    if (IsArgb32(*it.data)) formats->argb32 = it.data->id;
+  }
+  if (formats->argb32 == 0) return nullptr;
+  return std::unique_ptr<RenderSurface>(new RenderSurface(connection, std::move(formats)));
+}
+
+RenderSurface::RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats)
+    : connection_(connection), formats_(std::move(formats)) {}
+
+RenderSurface::~RenderSurface() {
+  FreePictures(sprites_);
+  FreePictures(chrome_);
+  if (picture_ != 0) xcb_render_free_picture(connection_, picture_);
+  for (std::uint32_t gc : upload_gc_) {
+    if (gc != 0) xcb_free_gc(connection_, gc);
+  }
+  xcb_flush(connection_);
+}
+
+bool RenderSurface::Attach(std::uint32_t window) {
+  if (picture_ != 0) xcb_render_free_picture(connection_, picture_);
+  picture_ = 0;
+  window_ = 0;
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  if (attributes == nullptr) return false;
+  const auto [format, depth] = formats_->OfVisual(attributes->visual);
+  if (format == 0) return false;
+  if (format != window_format_) FreePictures(chrome_);  // made for the old window's format
+  window_ = window;
+  window_format_ = format;
+  window_depth_ = depth;
+  picture_ = xcb_generate_id(connection_);
+  xcb_render_create_picture(connection_, picture_, window, format, 0, nullptr);
+  return true;
+}
+
+void RenderSurface::Detach() {
+  picture_ = 0;
+  window_ = 0;
+}
+
+void RenderSurface::FreePictures(std::vector<std::uint32_t>& pictures) {
+  for (std::uint32_t picture : pictures) {
+    if (picture != 0) xcb_render_free_picture(connection_, picture);
+  }
+  pictures.clear();
+}
+
+std::uint32_t RenderSurface::Upload(const QImage& image, std::uint8_t depth, std::uint32_t format) {
+  if (image.isNull() || window_ == 0) return 0;
+  const auto width = static_cast<std::uint16_t>(image.width());
+  const auto height = static_cast<std::uint16_t>(image.height());
+  const xcb_pixmap_t pixmap = xcb_generate_id(connection_);
+  xcb_create_pixmap(connection_, depth, pixmap, window_, width, height);
+  std::uint32_t& gc = upload_gc_[depth];
+  if (gc == 0) {
+    gc = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, gc, pixmap, 0, nullptr);
+  }
+  // As many whole rows a request as the server takes.
+  const std::size_t stride = static_cast<std::size_t>(image.bytesPerLine());
+  const std::size_t max_bytes = std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 64;
+  const int rows_per_request = std::max(1, static_cast<int>(max_bytes / stride));
+  for (int row = 0; row < image.height(); row += rows_per_request) {
+    const int rows = std::min(rows_per_request, image.height() - row);
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
+                  static_cast<std::int16_t>(row), 0, depth, static_cast<std::uint32_t>(stride * rows),
+                  image.constScanLine(row));
+  }
+  const xcb_render_picture_t picture = xcb_generate_id(connection_);
+  xcb_render_create_picture(connection_, picture, pixmap, format, 0, nullptr);
+  // The picture keeps the pixels.
+  xcb_free_pixmap(connection_, pixmap);
+  return picture;
+}
+
+void RenderSurface::FollowSprites(const StarSprites& sprites) {
+  if (sprites.Generation() != sprite_generation_) {
+    FreePictures(sprites_);
+    sprite_generation_ = sprites.Generation();
+  }
+  for (std::size_t i = sprites_.size(); i < sprites.Count(); ++i) {
+    const QImage& image = sprites.Image(static_cast<int>(i));
+    sprites_.push_back(Upload(image.convertedTo(QImage::Format_ARGB32_Premultiplied), 32, formats_->argb32));
+  }
+}
+
+void RenderSurface::SetChrome(const std::array<PixelBox, 4>& strips, const std::array<QImage, 4>& images) {
+  FreePictures(chrome_);
+  chrome_strips_ = strips;
+  if (window_ == 0) return;
+  for (const QImage& image : images) chrome_.push_back(Upload(image, window_depth_, window_format_));
+}
+
+void RenderSurface::FillBoxes(const PixelBox* boxes, std::size_t count, const QColor& background, int ratio) {
+  std::array<xcb_rectangle_t, 16> rects{};
+  std::size_t n = 0;
+  const auto send = [&] {
+    if (n > 0) {
+      xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, picture_, ToRenderColor(background),
+                                 static_cast<std::uint32_t>(n), rects.data());
+    }
+    n = 0;
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    rects[n++] = ToDevice(boxes[i], ratio);
+    if (n == rects.size()) send();
+  }
+  send();
+}
+
+void RenderSurface::DrawStars(const FrameScene& scene, const PixelBox& area, int ratio) {
+  SpritePieces pieces;
+  const std::size_t count = scene.PiecesIn(area, pieces);
+  for (std::size_t i = 0; i < count; ++i) {
+    const SpritePiece& piece = pieces[i];
+    const auto sprite = static_cast<std::size_t>(piece.sprite);
+    if (sprite >= sprites_.size() || sprites_[sprite] == 0) continue;
+    const xcb_rectangle_t target = ToDevice(piece.target, ratio);
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, sprites_[sprite], XCB_RENDER_PICTURE_NONE, picture_,
+                         static_cast<std::int16_t>(piece.source_x * ratio),
+                         static_cast<std::int16_t>(piece.source_y * ratio), 0, 0, target.x, target.y, target.width,
+                         target.height);
+  }
+}
+
+void RenderSurface::DrawChanges(const FrameScene& scene, const QColor& background, int ratio) {
+  if (picture_ == 0) return;
+  if (scene.WholeFrameChanged()) {
+    const FrameGeometry& g = scene.Geometry();
+    DrawRegion(scene, background, ratio, QRegion(0, 0, g.width, g.height));
+    return;
+  }
+  // Box by box: boxes may overlap, and a star drawn twice over the same
+  // pixels would blend its edge twice.
+  for (const PixelBox& box : scene.ChangedBoxes()) {
+    FillBoxes(&box, 1, background, ratio);
+    DrawStars(scene, box, ratio);
+  }
+}
+
+void RenderSurface::DrawRegion(const FrameScene& scene, const QColor& background, int ratio, const QRegion& region) {
+  if (picture_ == 0 || region.isEmpty()) return;
+  std::vector<xcb_rectangle_t> clip;
+  clip.reserve(static_cast<std::size_t>(region.rectCount()));
+  for (const QRect& r : region) clip.push_back(ToDevice({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, ratio));
+  xcb_render_set_picture_clip_rectangles(connection_, picture_, 0, 0, static_cast<std::uint32_t>(clip.size()),
+                                         clip.data());
+  const QRect bounds = region.boundingRect();
+  const PixelBox area{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
+  for (std::size_t i = 0; i < chrome_.size(); ++i) {
+    const PixelBox cut = Intersection(chrome_strips_[i], area);
+    if (chrome_[i] == 0 || cut.IsEmpty()) continue;
+    const PixelBox& strip = chrome_strips_[i];
+    const xcb_rectangle_t target = ToDevice(cut, ratio);
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, chrome_[i], XCB_RENDER_PICTURE_NONE, picture_,
+                         static_cast<std::int16_t>((cut.left - strip.left) * ratio),
+                         static_cast<std::int16_t>((cut.top - strip.top) * ratio), 0, 0, target.x, target.y,
+                         target.width, target.height);
+  }
+  scratch_.clear();
+  for (const PixelBox& part : scene.StarArea()) {
+    const PixelBox cut = Intersection(part, area);
+    if (!cut.IsEmpty()) scratch_.push_back(cut);
+  }
+  FillBoxes(scratch_.data(), scratch_.size(), background, ratio);
+  for (const PixelBox& cut : scratch_) DrawStars(scene, cut, ratio);
+  const std::uint32_t no_clip = XCB_NONE;
+  xcb_render_change_picture(connection_, picture_, XCB_RENDER_CP_CLIP_MASK, &no_clip);
+}
+
+void RenderSurface::Flush() { xcb_flush(connection_); }
+
+}  // namespace halvora

@@ -1,0 +1,97 @@
+// The star frame drawn by the X server: RENDER pictures in a native X window.
+//
+// The client keeps no pixels. The sprites (StarSprites) and the frame's
+// own strips (ChromeStrips, drawn with QPainter by the caller) are uploaded
+// once as server-side pictures; from then on a display frame is a handful of
+// requests: for each changed box of the FrameScene, a fill in the background
+// colour and the box's sprite pieces composited Over, then one flush. No
+// request of a frame waits for a reply. An expose redraws exactly the
+// exposed region (the destination's clip): strips, background and stars.
+//
+// Boxes arrive in the frame's logical pixels and are multiplied by the
+// whole-number device pixel ratio the sprites and strips were drawn at.
+//
+// Open() decides, once, whether the display can take this way of drawing at
+// all: the platform is X11, the server has RENDER with a premultiplied
+// 32-bit ARGB format, and its images are 32 bits a pixel in this client's
+// byte order (the sprites are uploaded as they lie in memory). Setting the
+// environment variable HALVORA_X11_RENDER=0 keeps the toolkit's own painting.
+// Runs on the GUI thread, on Qt's own X connection.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+
+#include "ui/logic/frame_scene.h"
+#include "ui/logic/pixel_box.h"
+
+struct xcb_connection_t;
+class QImage;
+
+namespace halvora {
+
+class StarSprites;
+
+class RenderSurface {
+ public:
+  // Nothing when this display cannot be drawn on this way (above). Asks the
+  // server two questions together: one round trip.
+  static std::unique_ptr<RenderSurface> Open();
+  ~RenderSurface();
+  RenderSurface(const RenderSurface&) = delete;
+  RenderSurface& operator=(const RenderSurface&) = delete;
+
+  // Draws into `window` from now on; the window's visual is asked for (one
+  // round trip). False, and nothing drawn, when RENDER has no format for it.
+  bool Attach(std::uint32_t window);
+  std::uint32_t Window() const { return window_; }
+  // The window was destroyed (Qt made a new one, or its owner went): its
+  // picture went with it.
+  void Detach();
+
+  // Uploads what changed in `sprites` since the last call: new looks, or all
+  // of them after a change of colours or ratio.
+  void FollowSprites(const StarSprites& sprites);
+  // Replaces the frame's strips: `images` hold ChromeStrips(geometry) drawn
+  // at the device pixel ratio, in the window's colours.
+  void SetChrome(const std::array<PixelBox, 4>& strips, const std::array<QImage, 4>& images);
+
+  // The scene's changed boxes, or the whole frame when it says so.
+  void DrawChanges(const FrameScene& scene, const QColor& background, int ratio);
+  // Everything inside `region` (logical pixels): strips, background, stars.
+  void DrawRegion(const FrameScene& scene, const QColor& background, int ratio, const QRegion& region);
+  // Sends what was drawn; never waits.
+  void Flush();
+
+ private:
+  struct Formats;
+
+  RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats);
+  // A picture holding `image`, drawn in a pixmap of `depth` with `format`.
+  std::uint32_t Upload(const QImage& image, std::uint8_t depth, std::uint32_t format);
+  void FreePictures(std::vector<std::uint32_t>& pictures);
+  void FillBoxes(const PixelBox* boxes, std::size_t count, const QColor& background, int ratio);
+  void DrawStars(const FrameScene& scene, const PixelBox& area, int ratio);
+
+  xcb_connection_t* connection_;
+  std::unique_ptr<Formats> formats_;
+  std::uint32_t window_ = 0;
+  std::uint32_t picture_ = 0;
+  std::uint32_t window_format_ = 0;
+  std::uint8_t window_depth_ = 0;
+  std::vector<std::uint32_t> sprites_;
+  std::uint64_t sprite_generation_ = 0;
+  std::vector<std::uint32_t> chrome_;
+  std::array<PixelBox, 4> chrome_strips_{};
+  // A graphics context per depth, for uploads (keyed by depth).
+  std::array<std::uint32_t, 33> upload_gc_{};
+  std::vector<PixelBox> scratch_;
+};
+
+}  // namespace halvora
