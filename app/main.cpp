@@ -42,10 +42,7 @@ int main(int argc, char** argv) {
                                                                  Environment("XSCREENSAVER_WINDOW"));
   if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
   // Wayland's own client, without Qt's application or event loop.
-  if (command.wallpaper) {
-    halvora::HoldEndSignals();
-    return halvora::RunWallpaper(command.start);
-  }
+  if (command.wallpaper) return halvora::RunWallpaper(command.start);
 
   const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
   if (screensaver) {

@@ -57,6 +57,9 @@ no_compositor_part() {
   run_to_end env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET "$program" --wallpaper
   expect_one_line "without WAYLAND_DISPLAY" "WAYLAND_DISPLAY is not set"
   echo "wallpaper_test: without WAYLAND_DISPLAY: $said"
+  run_to_end env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=no-such-compositor "$program" --wallpaper
+  expect_one_line "with no compositor at WAYLAND_DISPLAY" "cannot reach the Wayland compositor 'no-such-compositor'"
+  echo "wallpaper_test: with no compositor at WAYLAND_DISPLAY: $said"
 }
 
 no_layer_shell_part() {

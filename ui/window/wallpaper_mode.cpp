@@ -172,6 +172,11 @@ int WallpaperMode::Lost() const {
   return Complain("the Wayland compositor went away");
 }
 
+// A loop of its own rather than Qt's: the mode has no QApplication (Qt would
+// open a display connection of its own), libwayland's read protocol
+// (prepare, poll, read or cancel, dispatch) wants to own the wait on its
+// socket, and ppoll waits to the nanosecond for the tick schedule's next
+// due time, the same rule of due times the window's timer keeps.
 int WallpaperMode::Run(int signal_fd) {
   wl_display* display = connection_.Display();
   for (;;) {
@@ -208,14 +213,10 @@ int WallpaperMode::Run(int signal_fd) {
 
 }  // namespace
 
-void HoldEndSignals() {
+int RunWallpaper(const StartingValues& start) {
+  // Held back rather than handled: the loop reads them from a descriptor.
   const sigset_t set = EndSignalSet();
   sigprocmask(SIG_BLOCK, &set, nullptr);
-}
-
-int RunWallpaper(const StartingValues& start) {
-  HoldEndSignals();
-  const sigset_t set = EndSignalSet();
   const int signal_fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
   if (signal_fd < 0) return Complain(std::string("cannot take the end signals: ") + std::strerror(errno));
   std::string error;

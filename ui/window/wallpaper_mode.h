@@ -21,11 +21,8 @@
 
 namespace halvora {
 
-// Holds back the end signals, so that they wait for the mode to take them.
-// Call first thing, before anything slow.
-void HoldEndSignals();
-
-// Runs until the mode ends and returns the exit status. Needs no QApplication.
+// Runs until the mode ends and returns the exit status. Needs no QApplication;
+// the end signals are held back from its first moment and taken by its loop.
 int RunWallpaper(const StartingValues& start);
 
 }  // namespace halvora

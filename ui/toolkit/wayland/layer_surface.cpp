@@ -83,11 +83,8 @@ void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
   // left to the client keeps what it had.
   const QSize size(width != 0 ? static_cast<int>(width) : size_.width(),
                    height != 0 ? static_cast<int>(height) : size_.height());
-  if (size == size_) {
-    // An acknowledged configure still wants a commit.
-    whole_owed_ = whole_owed_ || size_.isEmpty();
-    return;
-  }
+  // The same size again: the acknowledgement goes with the next picture.
+  if (size == size_) return;
   size_ = size;
   resized_ = true;
   DropBuffers();
