@@ -20,10 +20,7 @@ BufferDamage::Areas BufferDamage::Take(std::size_t buffer, const std::vector<Pix
   Areas areas;
   Stale& own = stale_[buffer];
   areas.whole = own.whole;
-  if (!own.whole) {
-    areas.boxes = std::move(own.boxes);
-    areas.boxes.insert(areas.boxes.end(), changed.begin(), changed.end());
-  }
+  if (!own.whole) areas.missed = std::move(own.boxes);
   own = {false, {}};
   for (std::size_t i = 0; i < stale_.size(); ++i) {
     Stale& other = stale_[i];

@@ -17,20 +17,24 @@ TEST(BufferDamage, ANewBufferIsPaintedWholeThenTakesWhatItMissed) {
   const std::size_t second = damage.Add();
   EXPECT_TRUE(damage.Take(first, {kA}).whole);
   EXPECT_TRUE(damage.Take(second, {kB}).whole);
-  // The first missed B while the second was shown; now C changes too.
+  // The first missed B while the second was shown.
   const BufferDamage::Areas first_again = damage.Take(first, {kC});
   EXPECT_FALSE(first_again.whole);
-  EXPECT_EQ(first_again.boxes, (std::vector<PixelBox>{kB, kC}));
-  const BufferDamage::Areas second_again = damage.Take(second, {kA});
-  EXPECT_EQ(second_again.boxes, (std::vector<PixelBox>{kC, kA}));
+  EXPECT_EQ(first_again.missed, (std::vector<PixelBox>{kB}));
+  // The second missed C.
+  EXPECT_EQ(damage.Take(second, {kA}).missed, (std::vector<PixelBox>{kC}));
 }
 
-TEST(BufferDamage, TheSameBufferTwiceOwesOnlyTheNewChange) {
+TEST(BufferDamage, ThreeBuffersMissTwoPicturesAndOneBufferNothing) {
   BufferDamage damage;
-  const std::size_t only = damage.Add();
-  damage.Take(only, {});
-  EXPECT_EQ(damage.Take(only, {kA}).boxes, (std::vector<PixelBox>{kA}));
-  EXPECT_EQ(damage.Take(only, {kB}).boxes, (std::vector<PixelBox>{kB}));
+  for (int i = 0; i < 3; ++i) damage.Take(damage.Add(), {});
+  damage.Take(0, {kA});
+  damage.Take(1, {kB});
+  EXPECT_EQ(damage.Take(2, {kC}).missed, (std::vector<PixelBox>{kA, kB}));
+  BufferDamage single;
+  const std::size_t only = single.Add();
+  single.Take(only, {});
+  EXPECT_TRUE(single.Take(only, {kA}).missed.empty());
 }
 
 TEST(BufferDamage, TooManyMissedBoxesOrAllWholeMakeAWholePicture) {

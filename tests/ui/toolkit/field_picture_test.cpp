@@ -1,7 +1,8 @@
 // The field as a picture of its own, painted only where it changed into two
-// buffers that take turns (as on a Wayland surface): after every tick the
-// buffer just painted holds exactly the picture a whole repaint would give,
-// at device pixel ratios 1 and 2, with stars across the border.
+// buffers that take turns (as on a Wayland surface), what each missed
+// painted again or copied from the other: after every tick the buffer just
+// painted holds exactly the picture a whole repaint would give, at device
+// pixel ratios 1 and 2, with stars across the border.
 #include "ui/toolkit/field_picture.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "ui/logic/buffer_damage.h"
 #include "ui/logic/output_field.h"
 #include "ui/toolkit/colors.h"
+#include "ui/toolkit/wayland/shm_buffer.h"
 
 namespace halvora {
 namespace {
@@ -23,6 +25,9 @@ struct PictureCase {
   const char* name;
   int ratio;
   bool hide_transients;
+  // What a buffer missed is copied from the one shown last, as on a Wayland
+  // surface, rather than painted again.
+  bool copy_missed;
 };
 HALVORA_PRINT_CASE_BY_NAME(PictureCase)
 
@@ -59,9 +64,16 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
     for (const QRect& r : changed) boxes.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     const std::size_t turn = static_cast<std::size_t>(tick % 2);
     const BufferDamage::Areas owed = damage.Take(turn, boxes);
-    std::vector<QRect> areas;
-    if (owed.whole) areas.push_back(QRect(QPoint(0, 0), size));
-    for (const PixelBox& b : owed.boxes) areas.emplace_back(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    std::vector<QRect> areas = changed;
+    if (owed.whole) areas = {QRect(QPoint(0, 0), size)};
+    for (const PixelBox& b : owed.missed) {
+      const QRect missed(b.left, b.top, b.right - b.left, b.bottom - b.top);
+      if (c.copy_missed) {
+        CopyArea(buffers[1 - turn], buffers[turn], missed);
+      } else {
+        areas.push_back(missed);
+      }
+    }
     picture.Paint(buffers[turn], areas);
 
     if (tick % 10 != 9) continue;
@@ -74,9 +86,11 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldPictureTurns,
-                         ::testing::Values(PictureCase{"Ratio1", 1, true}, PictureCase{"Ratio2", 2, true},
-                                           PictureCase{"Ratio1Level0Shown", 1, false},
-                                           PictureCase{"Ratio2Level0Shown", 2, false}),
+                         ::testing::Values(PictureCase{"Ratio1", 1, true, false}, PictureCase{"Ratio2", 2, true, false},
+                                           PictureCase{"Ratio1Level0Shown", 1, false, false},
+                                           PictureCase{"Ratio2Level0Shown", 2, false, false},
+                                           PictureCase{"Ratio1Copied", 1, true, true},
+                                           PictureCase{"Ratio2CopiedLevel0Shown", 2, false, true}),
                          halvora::testing::CaseName());
 
 // What a picture holds with no star in it: the background inside, and along

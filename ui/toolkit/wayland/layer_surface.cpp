@@ -99,6 +99,7 @@ void LayerSurface::FrameDone() {
 void LayerSurface::DropBuffers() {
   buffers_.clear();
   damage_.Clear();
+  shown_last_.reset();
 }
 
 std::optional<std::size_t> LayerSurface::FindFreeBuffer() const {
@@ -130,13 +131,16 @@ void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& pai
   changed_boxes_.clear();
   for (const QRect& rect : changed) changed_boxes_.push_back(ToBox(rect));
   const BufferDamage::Areas owed = damage_.Take(*index, changed_boxes_);
-  areas_.clear();
   if (owed.whole) {
-    areas_.push_back(Whole());
+    paint(buffer.Image(), {Whole()});
   } else {
-    for (const PixelBox& box : owed.boxes) areas_.push_back(ToRect(box));
+    // What this buffer missed, the one shown last holds: copied, not painted again.
+    if (shown_last_ && *shown_last_ != *index) {
+      for (const PixelBox& box : owed.missed) CopyArea(buffers_[*shown_last_]->Image(), buffer.Image(), ToRect(box));
+    }
+    paint(buffer.Image(), changed);
   }
-  paint(buffer.Image(), areas_);
+  shown_last_ = index;
 
   wl_surface_set_buffer_scale(surface_, scale_);
   wl_surface_attach(surface_, buffer.Buffer(), 0, 0);

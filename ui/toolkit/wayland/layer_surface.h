@@ -6,8 +6,9 @@
 // configure, and a new size or a new output scale makes new buffers and
 // calls for a whole picture. Pictures go through two or three shared-memory
 // buffers: the program paints only into one the compositor has released,
-// and repaints there both the boxes that changed since the last picture and
-// those the buffer missed while it was on the screen. Each picture is paced
+// copies into it from the last picture's buffer the boxes it missed while
+// it was on the screen, and paints there the boxes that changed since. Each
+// picture is paced
 // by the compositor's frame callback, so a surface nobody sees is never
 // painted. The state is read between dispatches (CanPaint, TakeResized,
 // IsClosed) rather than pushed, so that the owner acts outside the listeners.
@@ -55,9 +56,10 @@ class LayerSurface {
   // Whether the next picture must be whole (new size, scale or buffers).
   bool WholeOwed() const { return whole_owed_; }
 
-  // Paints `changed` (logical pixels) and whatever the free buffer missed,
-  // through `paint`, which gets the buffer and the areas to repaint; then
-  // shows the picture, reporting `changed` as its damage. Only when CanPaint().
+  // Brings a free buffer up to date and paints `changed` (logical pixels), or
+  // the whole picture when one is owed, through `paint`, which gets the
+  // buffer and the areas to paint; then shows the picture, reporting
+  // `changed` as its damage. Only when CanPaint().
   using Painter = std::function<void(QImage& picture, const std::vector<QRect>& areas)>;
   void Present(const std::vector<QRect>& changed, const Painter& paint);
 
@@ -80,9 +82,10 @@ class LayerSurface {
   wl_callback* frame_ = nullptr;
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;
   BufferDamage damage_;
+  // The buffer of the last picture: it holds everything the others missed.
+  std::optional<std::size_t> shown_last_;
   // Kept between pictures so that painting allocates nothing.
   std::vector<PixelBox> changed_boxes_;
-  std::vector<QRect> areas_;
   QSize size_;
   int scale_ = 1;
   bool configured_ = false;

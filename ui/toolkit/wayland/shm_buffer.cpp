@@ -1,5 +1,6 @@
 #include "ui/toolkit/wayland/shm_buffer.h"
 
+#include <cstring>
 #include <limits>
 
 #include <sys/mman.h>
@@ -63,6 +64,19 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width_px, int height
                           QImage::Format_RGB32);
   result->image_.setDevicePixelRatio(ratio);
   return result;
+}
+
+void CopyArea(const QImage& from, QImage& to, const QRect& logical_area) {
+  const int ratio = static_cast<int>(from.devicePixelRatio());
+  const QRect area = QRect(logical_area.x() * ratio, logical_area.y() * ratio, logical_area.width() * ratio,
+                           logical_area.height() * ratio) &
+                     from.rect() & to.rect();
+  if (area.isEmpty()) return;
+  const int depth = from.depth() / 8;
+  const auto bytes = static_cast<std::size_t>(area.width() * depth);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::memcpy(to.scanLine(y) + area.left() * depth, from.constScanLine(y) + area.left() * depth, bytes);
+  }
 }
 
 ShmBuffer::~ShmBuffer() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QRect>
 
 struct wl_buffer;
 struct wl_shm;
@@ -28,6 +29,7 @@ class ShmBuffer {
   ShmBuffer& operator=(const ShmBuffer&) = delete;
 
   QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
   wl_buffer* Buffer() const { return buffer_; }
   bool Busy() const { return busy_; }
   // Called on the commit that hands the buffer over.
@@ -44,5 +46,10 @@ class ShmBuffer {
   QImage image_;
   bool busy_ = false;
 };
+
+// Copies `logical_area` from one picture to another of the same size, format
+// and device pixel ratio, row by row and without detaching either image
+// from the memory it shows.
+void CopyArea(const QImage& from, QImage& to, const QRect& logical_area);
 
 }  // namespace halvora
