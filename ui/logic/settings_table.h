@@ -98,6 +98,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang 14 deduces no aggregate's arguments
 
 // Whether the row is a yes/no question rather than a number.
 inline bool IsYesNo(const Setting& setting) { return setting.rule == nullptr; }
