@@ -102,7 +102,18 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang 14 deduces no aggregate's arguments
 
 // Whether the row is a yes/no question rather than a number.
-inline bool IsYesNo(const Setting& setting) { return setting.rule == nullptr; }
+constexpr bool IsYesNo(const Setting& setting) {
+  return std::holds_alternative<ParameterPlace<bool>>(setting.place);
+}
+
+// A number row has its rule, a yes/no row none.
+constexpr bool EveryRuleInPlace() {
+  for (const Setting& setting : kSettings) {
+    if (IsYesNo(setting) != (setting.rule == nullptr)) return false;
+  }
+  return true;
+}
+static_assert(EveryRuleInPlace(), "a number setting needs its rule, and a yes/no setting takes none");
 
 // The row's position among the prompts, by its option name; kSettingCount
 // for a name no row has.
