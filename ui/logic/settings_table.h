@@ -59,7 +59,9 @@ struct Setting {
   std::string_view value_name;  // a number option's value in --help ("MS"); empty for yes/no
   std::string_view meaning;     // --help's words before the range and the default
   SettingPlace place;
-  const NumberRule* rule;  // judges a number; nothing for yes/no, where every answer means one or the other
+  // Judges a number; nothing for yes/no, where every answer means one or the
+  // other (settings_table_test.cpp holds every row to that).
+  const NumberRule* rule;
   AfterAnswer after = AfterAnswer::kNothing;
 };
 
@@ -105,15 +107,6 @@ Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang 14 deduces no aggregate's argu
 constexpr bool IsYesNo(const Setting& setting) {
   return std::holds_alternative<ParameterPlace<bool>>(setting.place);
 }
-
-// A number row has its rule, a yes/no row none.
-constexpr bool EveryRuleInPlace() {
-  for (const Setting& setting : kSettings) {
-    if (IsYesNo(setting) != (setting.rule == nullptr)) return false;
-  }
-  return true;
-}
-static_assert(EveryRuleInPlace(), "a number setting needs its rule, and a yes/no setting takes none");
 
 // The row's position among the prompts, by its option name; kSettingCount
 // for a name no row has.
