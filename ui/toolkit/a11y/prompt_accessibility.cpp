@@ -1,11 +1,11 @@
-#include "ui/toolkit/prompt_accessibility.h"
+#include "ui/toolkit/a11y/prompt_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "ui/toolkit/accessible_line_field.h"
+#include "ui/toolkit/a11y/accessible_line_field.h"
 
 namespace halvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/toolkit/accessible_line_field.h"
+#include "ui/toolkit/a11y/accessible_line_field.h"
 
 #include <algorithm>
 
