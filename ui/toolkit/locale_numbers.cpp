@@ -19,6 +19,10 @@ QString AsTheReaderTakesIt(QString text, const QLocale& locale) {
   return text;
 }
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::optional<double> Read(const QString& text, const QLocale& locale) {
   bool ok = false;
   const double value = locale.toDouble(text, &ok);
@@ -38,6 +42,22 @@ QString WriteLocaleNumber(double value, const QLocale& locale) {
   QLocale plain = locale;
   plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
   return plain.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> LocaleNumberFormat::ReadNumber(std::string_view text) {
+  return ReadLocaleNumber(FromUtf8(text), locale_);
+}
+
+std::string LocaleNumberFormat::WriteNumber(double value) {
+  return WriteLocaleNumber(value, locale_).toStdString();
+}
+
+std::string LocaleNumberFormat::DecimalPoint() { return locale_.decimalPoint().toStdString(); }
+
+LocaleNumberFormat CommandLineNumbers() {
+  QLocale c = QLocale::c();
+  c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+  return LocaleNumberFormat(c);
 }
 
 }  // namespace halvora
