@@ -5,6 +5,8 @@
 namespace halvora {
 namespace {
 
+// QT-WORKAROUND: QLocale::toDouble refuses numbers that QLocale::toString wrote.
+// Its canary: Locales/QtLocaleFault.*
 // Qt's reader does not take every form its writer produces: signs wrapped in
 // a bidirectional mark (Arabic, Persian, Hebrew: "؜-٥") and exponents spelt
 // out ("اس", "×۱۰^", "×10^"). Those read as the plain sign and "E", which the
