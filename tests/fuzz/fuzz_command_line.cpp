@@ -19,7 +19,7 @@
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
 #include "ui/logic/starting_values.h"
-#include "ui/toolkit/locale_number_format.h"
+#include "ui/toolkit/locale_numbers.h"
 
 namespace halvora::fuzzing {
 namespace {
