@@ -15,7 +15,7 @@
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
 #include "ui/logic/tick_schedule.h"
-#include "ui/toolkit/locale_number_format.h"
+#include "ui/toolkit/locale_numbers.h"
 
 #ifndef HALVORA_VERSION
 #error "HALVORA_VERSION names the program's version; the build defines it"
@@ -27,7 +27,9 @@ namespace {
 constexpr std::string_view kProgram = "halvora";
 
 // An option that chooses how the program runs rather than a setting's
-// value. Consecutive rows of one section share a heading in --help.
+// value (the settings' options come from the settings table). Consecutive
+// rows of one section share a heading in --help. A new mode is a row here
+// and one step of ParseCommandLine that reads it.
 struct ModeOption {
   std::string_view section;
   std::string_view name;

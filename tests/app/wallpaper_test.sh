@@ -15,15 +15,12 @@
 # Usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]
 set -euo pipefail
 
-fail() { echo "wallpaper_test: $*" >&2; exit 1; }
-. "$(dirname "$0")/program_end.sh"
+. "$(dirname "$0")/harness.sh"
 . "$(dirname "$0")/sway_session.sh"
 
 program=${1:?usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]}
 star_edges=${2:?usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]}
-for tool in sway swaymsg grim weston weston-terminal setpriv convert compare; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-done
+require_tools sway swaymsg grim weston weston-terminal setpriv convert compare
 
 work=$(mktemp -d)
 shots=${3:-$work}
@@ -35,8 +32,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-level1_colours=(0000FF FF0000 FFFF00 FF8000 FF00FF)
 
 # Runs the program to its end with a time limit; its status in `status`, its
 # stderr in `said`.
@@ -82,12 +77,6 @@ no_layer_shell_part() {
 }
 
 shot() { grim -o "$1" "$2" || fail "no screenshot of $1"; }
-missing_colours() {
-  local colours missing="" colour
-  colours=$(convert "$1" -unique-colors txt:-)
-  for colour in "${level1_colours[@]}"; do grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"; done
-  echo "$missing"
-}
 pixels_of() { convert "$1" -fill white +opaque "#$2" -fill black -opaque "#$2" -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
 alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"; }
 
@@ -97,7 +86,7 @@ wait_for_stars() {
   for _ in $(seq 50); do
     alive
     shot "$output" "$file"
-    missing=$(missing_colours "$file")
+    missing=$(missing_level1_colours "$file")
     [ -z "$missing" ] && return 0
     sleep 0.2
   done
@@ -127,7 +116,7 @@ sway_part() {
   for _ in $(seq 50); do
     sleep 0.2
     shot HEADLESS-1 "$shots/wallpaper-covered.png"
-    [ -n "$(missing_colours "$shots/wallpaper-covered.png")" ] && [ "$(pixels_of "$shots/wallpaper-covered.png" 000000)" -gt 100000 ] &&
+    [ -n "$(missing_level1_colours "$shots/wallpaper-covered.png")" ] && [ "$(pixels_of "$shots/wallpaper-covered.png" 000000)" -gt 100000 ] &&
       covered=1 && break
   done
   [ "$covered" -eq 1 ] || fail "the window did not cover the background ($shots/wallpaper-covered.png)"
@@ -139,7 +128,7 @@ sway_part() {
     alive
     shot HEADLESS-1 "$shots/wallpaper-uncovered.png"
     black=$(pixels_of "$shots/wallpaper-uncovered.png" 000000)
-    [ "$black" -eq 0 ] && [ -z "$(missing_colours "$shots/wallpaper-uncovered.png")" ] && whole=1 && break
+    [ "$black" -eq 0 ] && [ -z "$(missing_level1_colours "$shots/wallpaper-uncovered.png")" ] && whole=1 && break
   done
   [ "$whole" -eq 1 ] || fail "after the window closed, the field is not whole: $black black pixels ($shots/wallpaper-uncovered.png)"
   echo "wallpaper_test: a window covered the background; once closed, the field showed again whole"

@@ -1,29 +1,23 @@
 #!/usr/bin/env bash
 # Runs the built program under a real window manager on a virtual X display
 # and works it from the keyboard alone, as a user who never clicks would:
-# Alt+R and Enter through all eleven prompts, Alt+R again (the first prompt
+# Alt+R and Enter through all the prompts, one per setting that --help lists
+# under "Starting values", Alt+R again (the first prompt
 # must open), Esc to cancel it, a window of another program opened over the
 # star field and closed again, and Esc, which must end the program. Every key
 # must reach the program without a click in between.
 #
 # Usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER
 set -euo pipefail
-
-fail() { echo "window_manager_focus_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
   manager=${2:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
-  for tool in Xvfb dbus-run-session xdotool xprop xlogo "$manager"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-  done
-  . "$(dirname "$0")/virtual_display.sh"
-  start_virtual_display 1920x1080 || exit 1
-  trap stop_virtual_display EXIT
+  require_tools dbus-run-session xdotool xprop xlogo "$manager"
   # Some window managers look for a session bus; each run gets its own.
-  status=0
-  timeout 120 dbus-run-session -- "$BASH" "$0" --on-display "$program" "$manager" || status=$?
-  exit "$status"
+  on_display_wrapper=(dbus-run-session --)
+  run_again_on_display 1920x1080 120 "$program" "$manager"
 fi
 
 program=$2
@@ -53,7 +47,7 @@ rm -f "$manager_log"
 "$program" &
 pids+=($!)
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1) || fail "no window appeared"
+window=$(program_window)
 
 # The prompts are the program's other windows; their title is today's date.
 prompt_count() { xdotool search --all --pid "$program_pid" --onlyvisible --name '.' 2>/dev/null | grep -cvx "$window" || true; }
@@ -78,12 +72,15 @@ wait_until_program_active() {
 }
 
 wait_until_program_active || fail "$manager did not give the new window the keyboard"
+# One prompt per setting: the entries of --help's "Starting values".
+settings=$("$program" --help | sed -n '/^Starting values:$/,/^$/p' | grep -c '^  --')
+[ "$settings" -gt 0 ] || fail "$program --help lists no starting values"
 xdotool key alt+r
-for prompt in $(seq 11); do
+for prompt in $(seq "$settings"); do
   wait_for_prompts 1 || fail "prompt $prompt did not open"
   wait_until_program_active || fail "prompt $prompt did not take the keyboard"
   xdotool key Return
-  if [ "$prompt" -lt 11 ]; then
+  if [ "$prompt" -lt "$settings" ]; then
     # The next prompt replaces this one.
     for _ in $(seq 50); do
       [ "$(prompt_count)" -le 1 ] && break
@@ -95,7 +92,7 @@ wait_for_prompts 0 || fail "the last prompt did not close"
 wait_until_program_active || fail "the keyboard did not come back after the last prompt"
 
 xdotool key alt+r
-wait_for_prompts 1 || fail "Alt+R after the eleven prompts did not open the first prompt again"
+wait_for_prompts 1 || fail "Alt+R after the last prompt did not open the first prompt again"
 wait_until_program_active || fail "the first prompt did not take the keyboard"
 xdotool key Escape
 wait_for_prompts 0 || fail "Esc did not cancel the prompt"
@@ -114,7 +111,6 @@ kill "$other"
 wait "$other" 2>/dev/null || true
 wait_until_program_active || fail "the keyboard did not come back after a window above closed"
 
-. "$(dirname "$0")/program_end.sh"
 expect_esc_ends_program "$program_pid"
 kill -0 "$manager_pid" 2>/dev/null || fail "$manager died during the run"
 echo "window_manager_focus_test: under $manager every key reached the program without a click"

@@ -59,7 +59,9 @@ struct Setting {
   std::string_view value_name;  // a number option's value in --help ("MS"); empty for yes/no
   std::string_view meaning;     // --help's words before the range and the default
   SettingPlace place;
-  const NumberRule* rule;  // judges a number; nothing for yes/no, where every answer means one or the other
+  // Judges a number; nothing for yes/no, where every answer means one or the
+  // other (settings_table_test.cpp holds every row to that).
+  const NumberRule* rule;
   AfterAnswer after = AfterAnswer::kNothing;
 };
 
@@ -98,9 +100,13 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang 14 deduces no aggregate's arguments
 
 // Whether the row is a yes/no question rather than a number.
-inline bool IsYesNo(const Setting& setting) { return setting.rule == nullptr; }
+constexpr bool IsYesNo(const Setting& setting) {
+  return std::holds_alternative<ParameterPlace<bool>>(setting.place);
+}
 
 // The row's position among the prompts, by its option name; kSettingCount
 // for a name no row has.

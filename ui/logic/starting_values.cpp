@@ -23,12 +23,16 @@ void ApplyStartingParameters(const StartingValues& start, StarField& field) {
   }
 }
 
-bool IsGiven(const Setting& setting, const StartingValues& start) {
+std::optional<double> GivenValue(const Setting& setting, const StartingValues& start) {
+  const auto as_double = [](const auto& given) -> std::optional<double> {
+    if (!given) return std::nullopt;
+    return static_cast<double>(*given);
+  };
   return std::visit(Overloaded{
-                        [&](const TickIntervalPlace&) { return start.interval_ms.has_value(); },
-                        [&](const auto& place) { return (start.*place.start).has_value(); },
+                        [&](const TickIntervalPlace&) { return start.interval_ms; },
+                        [&](const auto& place) { return as_double(start.*place.start); },
                         [&](const CoefficientPlace& place) {
-                          return start.coefficients[static_cast<std::size_t>(GroupIndex(place.group))].has_value();
+                          return start.coefficients[static_cast<std::size_t>(GroupIndex(place.group))];
                         },
                     },
                     setting.place);

@@ -35,7 +35,11 @@ struct StartingValues {
 void ApplyStartingParameters(const StartingValues& start, StarField& field);
 
 struct Setting;  // a row of the settings table (settings_table.h)
-// Whether `start` gives a value for the row's setting.
-bool IsGiven(const Setting& setting, const StartingValues& start);
+// The value `start` gives for the row's setting (yes/no as 1 or 0), as
+// given: the interval before rounding. Nothing when none is given.
+std::optional<double> GivenValue(const Setting& setting, const StartingValues& start);
+inline bool IsGiven(const Setting& setting, const StartingValues& start) {
+  return GivenValue(setting, start).has_value();
+}
 
 }  // namespace halvora
