@@ -81,6 +81,7 @@ void StarFrame::ReadModel() {
   surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
   surface_->Flush();
   scene_.ClearChanges();
+  emit Drawn();
 }
 
 QPaintEngine* StarFrame::paintEngine() const { return surface_ != nullptr ? nullptr : QWidget::paintEngine(); }
@@ -130,6 +131,7 @@ void StarFrame::PaintNatively(const QRegion& region) {
   surface_->DrawRegion(scene_, inks_.background, surface_ratio_, region);
   surface_->Flush();
   scene_.ClearChanges();
+  emit Drawn();
 }
 
 void StarFrame::AskForRepaint() {
@@ -199,16 +201,32 @@ void StarFrame::paintEvent(QPaintEvent* event) {
     // every span of every star against every rectangle.
     for (const PixelBox& box : scene_.ChangedBoxes()) {
       painter.setClipRect(ToQRect(box));
-      DrawStarArea(painter, box, pieces);
+      DrawStarArea(painter, box, sprites_, pieces);
     }
   } else {
-    DrawArea(painter, event->rect(), pieces);
+    DrawArea(painter, event->rect(), sprites_, pieces);
   }
   scene_.ClearChanges();
   repaint_region_ = QRegion();
 }
 
-void StarFrame::DrawArea(QPainter& painter, const QRect& area, SpritePieces& pieces) const {
+QImage StarFrame::PaintedByQt() const {
+  const qreal ratio = devicePixelRatioF();
+  constexpr double kInchesPerMetre = 1 / 0.0254;
+  QImage image(size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.setDotsPerMeterX(qRound(logicalDpiX() * kInchesPerMetre));
+  image.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
+  StarSprites sprites;
+  sprites.Follow(scene_.Looks(), inks_.background, ratio);
+  SpritePieces pieces;
+  QPainter painter(&image);
+  DrawArea(painter, rect(), sprites, pieces);
+  return image;
+}
+
+void StarFrame::DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites,
+                         SpritePieces& pieces) const {
   painter.fillRect(area, inks_.background);
   const PixelBox wanted = ToPixelBox(area);
   for (const PixelBox& part : scene_.StarArea()) {
@@ -216,24 +234,26 @@ void StarFrame::DrawArea(QPainter& painter, const QRect& area, SpritePieces& pie
     if (cut.IsEmpty()) continue;
     painter.save();
     painter.setClipRect(ToQRect(cut), Qt::IntersectClip);
-    DrawStars(painter, cut, pieces);
+    DrawStars(painter, cut, sprites, pieces);
     painter.restore();
   }
   DrawFrameChrome(painter, scene_.Geometry(), inks_, caption_, font());
 }
 
-void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
+                             SpritePieces& pieces) const {
   painter.fillRect(ToQRect(area), inks_.background);
-  DrawStars(painter, area, pieces);
+  DrawStars(painter, area, sprites, pieces);
 }
 
-void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
+                          SpritePieces& pieces) const {
   const std::size_t count = scene_.PiecesIn(area, pieces);
   for (std::size_t n = 0; n < count; ++n) {
     const SpritePiece& piece = pieces[n];
-    const QImage& image = sprites_.Image(piece.sprite);
+    const QImage& image = sprites.Image(piece.sprite);
     if (image.isNull()) {
-      sprites_.DrawStarInPlace(painter, piece.sprite, piece.star_box);
+      sprites.DrawStarInPlace(painter, piece.sprite, piece.star_box);
       continue;
     }
     // The whole sprite under the clip: the pixels it leaves are those of the part.
