@@ -30,6 +30,10 @@ StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* p
   const qreal ratio = devicePixelRatioF();
   if (ratio == qRound(ratio)) surface_ = RenderSurface::Open();
   if (surface_ != nullptr) {
+    // Beneath the native window the backing store keeps the window's own
+    // background (the frame's colour), which a sibling standing in front,
+    // the Full Screen button, blends its rounded corners with.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
