@@ -11,8 +11,8 @@
 
 #include "app/command_line.h"
 #include "app/display_opening.h"
-#include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
+#include "ui/toolkit/program_end.h"
 #include "ui/window/main_window.h"
 #include "ui/window/screensaver_mode.h"
 

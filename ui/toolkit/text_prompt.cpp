@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "ui/toolkit/prompt_accessibility.h"
-#include "ui/toolkit/window_hints.h"
+#include "ui/toolkit/a11y/prompt_accessibility.h"
+#include "ui/toolkit/x11/window_hints.h"
 
 namespace halvora {
 namespace {

@@ -22,8 +22,8 @@
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"
-#include "ui/toolkit/embedded_window.h"
-#include "ui/toolkit/foreign_window.h"
+#include "ui/toolkit/x11/embedded_window.h"
+#include "ui/toolkit/x11/foreign_window.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 

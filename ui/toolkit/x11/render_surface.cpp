@@ -9,7 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/toolkit/star_sprites.h"
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
 namespace {
