@@ -104,8 +104,12 @@ bool StarFrame::PrepareSurface() {
     if (!surface_->Attach(window)) return false;
     chrome_stale_ = true;
   }
-  sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
-  surface_->FollowSprites(sprites_);
+  // Colours and ratio change only with a paint event; between them only a
+  // new look needs its sprite.
+  if (chrome_stale_ || sprites_.Count() != scene_.Looks().size()) {
+    sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
+    surface_->FollowSprites(sprites_);
+  }
   if (chrome_stale_) UploadChrome();
   return true;
 }
