@@ -1,47 +1,56 @@
 #!/usr/bin/env bash
 # CPU as a user would see it: the program and the X server that draws for it,
-# each case on a fresh virtual 1920 x 1080 display of its own, next to a peer
-# screensaver drawing at the same pace. The wallpaper's case runs on a fresh
-# headless sway with one 1920 x 1080 output instead, and sway stands in the
-# X server's column. The cases run in interleaved rounds
+# each case on a fresh virtual 1920 x 1080 display of its own, next to the
+# floor of drawing the same scene (bench/frame_floor, a bare xcb client) and a
+# peer screensaver drawing at the same pace. The wallpaper's case runs on a
+# fresh headless sway with one 1920 x 1080 output instead, and sway stands in
+# the X server's column. The cases run in interleaved rounds
 # (every case once per round), so a neighbour's burst of load spreads over all
 # of them; the figures are medians over the rounds.
 #
-#   peer_cpu.sh ROUNDS HALVORA GALAXY
+#   peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR
 #
 # Halvora's interval is set the way a user sets it: Alt+R, the new interval at
-# the first prompt, Esc at the second. CPU is every thread's run time
+# the first prompt, Esc at the second. Screensaver mode (saver_20) draws into
+# a 1920 x 1080 window of another program (xlogo's), its interval given on
+# the command line. CPU is every thread's run time
 # (cpu_sample.sh) over sample_seconds after settle_seconds.
 # Prints one line of key=value figures per case, then the medians of the
 # per-round ratios (a neighbour's burst of load lifts both sides of a round's
 # ratio alike); each round's raw figures go to stderr.
 set -euo pipefail
 
-rounds=${1:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
-halvora=${2:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
-galaxy=${3:?usage: peer_cpu.sh ROUNDS HALVORA GALAXY}
+usage="usage: peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR"
+rounds=${1:?$usage}
+halvora=${2:?$usage}
+galaxy=${3:?$usage}
+floor=${4:?$usage}
 
 settle_seconds=3
 sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
-read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1 wallpaper_20}"
+read -r -a cases <<<"${CASES:-halvora_100 halvora_20 floor_20 galaxy_20 halvora_1 saver_20 wallpaper_20}"
 
 here=$(dirname "$0")
 . "$here/../tests/app/harness.sh"
 . "$here/cpu_sample.sh"
 . "$here/../tests/app/sway_session.sh"
-require_tools Xvfb xdotool
+require_tools Xvfb xdotool xlogo
 [ -x "$galaxy" ] || fail "no galaxy at $galaxy (script/bootstrap bench installs it)"
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 client_pid=""
+host_pid=""
 stop() {
-  if [ -n "$client_pid" ]; then
-    kill "$client_pid" 2>/dev/null || true
-    wait "$client_pid" 2>/dev/null || true
-    client_pid=""
-  fi
+  local pid
+  for pid in "$client_pid" "$host_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  client_pid=""
+  host_pid=""
   stop_virtual_display
   stop_sway
 }
@@ -106,6 +115,19 @@ start_case() {
       "$galaxy" -root -delay 20000 >/dev/null 2>&1 &
       client_pid=$!
       ;;
+    floor_20)
+      "$floor" --interval 20 >/dev/null 2>&1 &
+      client_pid=$!
+      ;;
+    saver_20)
+      local window
+      xlogo -geometry 1920x1080+0+0 >/dev/null 2>&1 &
+      host_pid=$!
+      window=$(timeout 20 xdotool search --sync --pid "$host_pid" --classname xlogo | head -n 1) ||
+        fail "xlogo's window did not appear"
+      "$halvora" --interval 20 --window-id "$window" >/dev/null 2>&1 &
+      client_pid=$!
+      ;;
   esac
 }
 
@@ -157,8 +179,13 @@ for name in "${cases[@]}"; do
     "resident_mib=$resident"
 done
 echo "ratios rounds=$rounds sample_seconds=$sample_seconds" \
+  "program_20_to_floor=$(paired_ratio halvora_20 1 floor_20 1)" \
+  "both_20_to_floor_both=$(paired_ratio halvora_20 3 floor_20 3)" \
   "program_20_to_galaxy=$(paired_ratio halvora_20 1 galaxy_20 1)" \
   "both_20_to_galaxy_both=$(paired_ratio halvora_20 3 galaxy_20 3)" \
   "program_1_to_program_20=$(paired_ratio halvora_1 1 halvora_20 1)" \
+  "saver_20_to_floor=$(paired_ratio saver_20 1 floor_20 1)" \
+  "saver_both_20_to_floor_both=$(paired_ratio saver_20 3 floor_20 3)" \
+  "saver_20_to_galaxy=$(paired_ratio saver_20 1 galaxy_20 1)" \
   "wallpaper_20_to_program_20=$(paired_ratio wallpaper_20 1 halvora_20 1)" \
   "wallpaper_20_both_to_program_20_both=$(paired_ratio wallpaper_20 3 halvora_20 3)"

@@ -18,6 +18,15 @@ constexpr std::size_t kMaxRepaintBoxes = 2 * kStarCount;
 // (and the instructions of painting and flushing them by a quarter).
 constexpr long long kMergeSlackPx = 2000;
 
+// The four one-pixel sides of the outline of [left, right] x [top, bottom],
+// both ends included.
+std::array<PixelBox, 4> Sides(int left, int top, int right, int bottom) {
+  return {{{left, top, right + 1, top + 1},
+           {left, bottom, right + 1, bottom + 1},
+           {left, top, left + 1, bottom + 1},
+           {right, top, right + 1, bottom + 1}}};
+}
+
 PixelBox Bound(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
@@ -38,6 +47,12 @@ std::vector<PixelBox> Without(const PixelBox& interior, const PixelBox& hole) {
 }
 
 }  // namespace
+
+FrameOutline OutlineOf(const FrameGeometry& g) {
+  const int right = g.width - 1;
+  const int bottom = g.height - 1;
+  return {Sides(1, g.border_top + 1, right, bottom), Sides(0, g.border_top, right - 1, bottom - 1)};
+}
 
 PixelBox InteriorOf(const FrameGeometry& g) {
   return {kBorderPx, g.border_top + kBorderPx, g.width - kBorderPx, g.height - kBorderPx};

@@ -64,6 +64,15 @@ struct FrameGeometry {
   friend bool operator==(const FrameGeometry&, const FrameGeometry&) = default;
 };
 
+// The etched outline, two pixels thick: a light one-pixel rectangle outline,
+// then a dark one over it one pixel up and left, each given as its four
+// sides (top, bottom, left, right). Whole pixels, so that at any device
+// pixel ratio the outline stays outside the interior.
+struct FrameOutline {
+  std::array<PixelBox, 4> light;
+  std::array<PixelBox, 4> dark;
+};
+FrameOutline OutlineOf(const FrameGeometry& geometry);
 // Inside the outline.
 PixelBox InteriorOf(const FrameGeometry& geometry);
 // The frame's own drawing, outside the star area: four strips (top, with

@@ -21,14 +21,12 @@ bool FrameInks::operator==(const FrameInks& other) const {
 
 void DrawFrameChrome(QPainter& painter, const FrameGeometry& geometry, const FrameInks& inks, const QString& caption,
                      const QFont& font) {
-  const QRect outer(0, geometry.border_top, geometry.width - 1, geometry.height - geometry.border_top - 1);
-  painter.setPen(inks.light_edge);
-  painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  painter.setPen(inks.dark_edge);
-  painter.drawRect(outer.adjusted(0, 0, -1, -1));
+  const auto to_rect = [](const PixelBox& box) { return QRect(box.left, box.top, box.Width(), box.Height()); };
+  const FrameOutline outline = OutlineOf(geometry);
+  for (const PixelBox& side : outline.light) painter.fillRect(to_rect(side), inks.light_edge.color());
+  for (const PixelBox& side : outline.dark) painter.fillRect(to_rect(side), inks.dark_edge.color());
   if (geometry.caption.IsEmpty() || caption.isEmpty()) return;
-  const PixelBox& box = geometry.caption;
-  const QRect caption_box(box.left, box.top, box.Width(), box.Height());
+  const QRect caption_box = to_rect(geometry.caption);
   painter.fillRect(caption_box, inks.background);
   painter.setFont(font);
   painter.setPen(inks.caption);

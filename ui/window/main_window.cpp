@@ -135,6 +135,13 @@ void frmHalvora::CreateControls() {
   fraHalvora_->setAccessibleName(QString::fromLatin1(kFrameCaption));
   fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);
+  if (fraHalvora_->DrawnByServer()) {
+    // In the full-screen layout the button stands in front of the frame's
+    // native window, which Qt's backing store does not hold: the button
+    // lays its rounded corners over the frame's colour itself.
+    cmdFullScreen_->setBackgroundRole(QPalette::Window);
+    cmdFullScreen_->setAutoFillBackground(true);
+  }
   // The pointer would stand in the picture.
   new PointerHider(*fraHalvora_, std::chrono::milliseconds(kPointerRestMs));
 

@@ -30,6 +30,10 @@ StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* p
   const qreal ratio = devicePixelRatioF();
   if (ratio == qRound(ratio)) surface_ = RenderSurface::Open();
   if (surface_ != nullptr) {
+    // Beneath the native window the backing store keeps the window's own
+    // background (the frame's colour), which a sibling standing in front,
+    // the Full Screen button, blends its rounded corners with.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -81,6 +85,7 @@ void StarFrame::ReadModel() {
   surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
   surface_->Flush();
   scene_.ClearChanges();
+  emit Drawn();
 }
 
 QPaintEngine* StarFrame::paintEngine() const { return surface_ != nullptr ? nullptr : QWidget::paintEngine(); }
@@ -99,8 +104,12 @@ bool StarFrame::PrepareSurface() {
     if (!surface_->Attach(window)) return false;
     chrome_stale_ = true;
   }
-  sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
-  surface_->FollowSprites(sprites_);
+  // Colours and ratio change only with a paint event; between them only a
+  // new look needs its sprite.
+  if (chrome_stale_ || sprites_.Count() != scene_.Looks().size()) {
+    sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
+    surface_->FollowSprites(sprites_);
+  }
   if (chrome_stale_) UploadChrome();
   return true;
 }
@@ -130,6 +139,7 @@ void StarFrame::PaintNatively(const QRegion& region) {
   surface_->DrawRegion(scene_, inks_.background, surface_ratio_, region);
   surface_->Flush();
   scene_.ClearChanges();
+  emit Drawn();
 }
 
 void StarFrame::AskForRepaint() {
@@ -199,16 +209,32 @@ void StarFrame::paintEvent(QPaintEvent* event) {
     // every span of every star against every rectangle.
     for (const PixelBox& box : scene_.ChangedBoxes()) {
       painter.setClipRect(ToQRect(box));
-      DrawStarArea(painter, box, pieces);
+      DrawStarArea(painter, box, sprites_, pieces);
     }
   } else {
-    DrawArea(painter, event->rect(), pieces);
+    DrawArea(painter, event->rect(), sprites_, pieces);
   }
   scene_.ClearChanges();
   repaint_region_ = QRegion();
 }
 
-void StarFrame::DrawArea(QPainter& painter, const QRect& area, SpritePieces& pieces) const {
+QImage StarFrame::PaintedByQt() const {
+  const qreal ratio = devicePixelRatioF();
+  constexpr double kInchesPerMetre = 1 / 0.0254;
+  QImage image(size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.setDotsPerMeterX(qRound(logicalDpiX() * kInchesPerMetre));
+  image.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
+  StarSprites sprites;
+  sprites.Follow(scene_.Looks(), inks_.background, ratio);
+  SpritePieces pieces;
+  QPainter painter(&image);
+  DrawArea(painter, rect(), sprites, pieces);
+  return image;
+}
+
+void StarFrame::DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites,
+                         SpritePieces& pieces) const {
   painter.fillRect(area, inks_.background);
   const PixelBox wanted = ToPixelBox(area);
   for (const PixelBox& part : scene_.StarArea()) {
@@ -216,24 +242,26 @@ void StarFrame::DrawArea(QPainter& painter, const QRect& area, SpritePieces& pie
     if (cut.IsEmpty()) continue;
     painter.save();
     painter.setClipRect(ToQRect(cut), Qt::IntersectClip);
-    DrawStars(painter, cut, pieces);
+    DrawStars(painter, cut, sprites, pieces);
     painter.restore();
   }
   DrawFrameChrome(painter, scene_.Geometry(), inks_, caption_, font());
 }
 
-void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
+                             SpritePieces& pieces) const {
   painter.fillRect(ToQRect(area), inks_.background);
-  DrawStars(painter, area, pieces);
+  DrawStars(painter, area, sprites, pieces);
 }
 
-void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const {
+void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
+                          SpritePieces& pieces) const {
   const std::size_t count = scene_.PiecesIn(area, pieces);
   for (std::size_t n = 0; n < count; ++n) {
     const SpritePiece& piece = pieces[n];
-    const QImage& image = sprites_.Image(piece.sprite);
+    const QImage& image = sprites.Image(piece.sprite);
     if (image.isNull()) {
-      sprites_.DrawStarInPlace(painter, piece.sprite, piece.star_box);
+      sprites.DrawStarInPlace(painter, piece.sprite, piece.star_box);
       continue;
     }
     // The whole sprite under the clip: the pixels it leaves are those of the part.

@@ -70,6 +70,15 @@ class StarFrame : public QWidget {
   // Drawn natively, the frame has no paint engine of Qt's.
   QPaintEngine* paintEngine() const override;
 
+  // The whole frame as Qt's painter draws it, at the screen's device pixel
+  // ratio: what either way of drawing must show.
+  QImage PaintedByQt() const;
+
+ signals:
+  // The server was sent a drawing of the frame (a read of the model, an
+  // expose); drawn by Qt's painter, paint events are the drawings.
+  void Drawn();
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -91,11 +100,11 @@ class StarFrame : public QWidget {
   void PlaceFrame();
   // Everything inside `area`: the background, the border and caption where
   // they cross it, and the stars over them.
-  void DrawArea(QPainter& painter, const QRect& area, SpritePieces& pieces) const;
+  void DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites, SpritePieces& pieces) const;
   // The background and the stars of `area`, which lies inside the star area.
-  void DrawStarArea(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const;
+  void DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites, SpritePieces& pieces) const;
   // The stars alone, back to front, in `area` (inside the star area).
-  void DrawStars(QPainter& painter, const PixelBox& area, SpritePieces& pieces) const;
+  void DrawStars(QPainter& painter, const PixelBox& area, const StarSprites& sprites, SpritePieces& pieces) const;
 
   const StarField& field_;
   TwipsScale scale_;

@@ -6,35 +6,54 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
 #include <utility>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/picture_difference.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora::testing {
 
-// What the window shows now, from its backing store, against a whole fresh
+// What the window shows now, from the screen, against a whole fresh
 // rendering of it: the same pixels when no repaint left anything behind. The
 // ticks stop first, and the last paint is given `settle_ms` to reach the
-// screen.
+// screen. A frame the X server draws is compared with the frame as Qt's
+// painter draws it, where the server's blending may round a colour channel
+// of a star's edge one step the other way.
 inline void ExpectShownPictureIsWhole(frmHalvora& window, int settle_ms) {
   window.tmr0().Stop();
   QTest::qWait(settle_ms);
   const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), whole.size());
-  EXPECT_TRUE(shown == whole);
+  const StarFrame& frame = *window.fraHalvora();
+  if (!frame.DrawnByServer()) {
+    EXPECT_TRUE(shown == whole);
+    return;
+  }
+  {
+    QPainter painter(&whole);
+    painter.drawImage(frame.geometry().topLeft(), frame.PaintedByQt());
+  }
+  EXPECT_LE(LargestChannelDifference(shown, whole), 1);
 }
 
 // A window on `screen` with its ticks and its frame's paints counted.
 class WatchedWindow : public ::testing::Test {
  protected:
   explicit WatchedWindow(frmHalvora::ScreenSource screen = ReadPrimaryScreen) : window_(std::move(screen)) {
-    window_.fraHalvora()->installEventFilter(&frame_paints_);
+    // Drawn by the X server, the frame's drawings are not paint events.
+    StarFrame* frame = window_.fraHalvora();
+    if (frame->DrawnByServer()) {
+      QObject::connect(frame, &StarFrame::Drawn, [this] { ++frame_paints_.paints; });
+    } else {
+      frame->installEventFilter(&frame_paints_);
+    }
     QObject::connect(&window_, &frmHalvora::Ticked, [this] { ++ticks_; });
   }
 
