@@ -125,7 +125,12 @@ std::optional<std::size_t> LayerSurface::FreeBuffer() {
 
 void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& paint) {
   const auto index = FreeBuffer();
-  if (!index) return;
+  if (!index) {
+    // No memory for a buffer: the changes read for this picture are lost, so
+    // the next picture that gets one is whole.
+    whole_owed_ = true;
+    return;
+  }
   ShmBuffer& buffer = *buffers_[*index];
   if (whole_owed_) damage_.AllWhole();
   changed_boxes_.clear();
