@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "ui/logic/exit_status.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen.h"
 #include "ui/toolkit/x11/embedded_window.h"
@@ -14,9 +15,6 @@
 
 namespace halvora {
 namespace {
-
-constexpr int kExitNoDisplay = 1;
-constexpr int kExitRefused = 2;
 
 // The target's size in twips, at the screen's resolution.
 ScreenMetrics MetricsOf(const ForeignWindow& target) {
