@@ -174,8 +174,8 @@ void RenderSurface::FollowSprites(const StarSprites& sprites) {
     sprite_generation_ = sprites.Generation();
   }
   for (std::size_t i = sprites_.size(); i < sprites.Count(); ++i) {
-    const QImage& image = sprites.Image(static_cast<int>(i));
-    sprites_.push_back(Upload(image.convertedTo(QImage::Format_ARGB32_Premultiplied), 32, formats_->argb32));
+    // Premultiplied ARGB32, as the server's a8r8g8b8 lies in memory.
+    sprites_.push_back(Upload(sprites.Image(static_cast<int>(i)), 32, formats_->argb32));
   }
 }
 

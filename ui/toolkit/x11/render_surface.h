@@ -32,7 +32,6 @@
 #include "ui/logic/pixel_box.h"
 
 struct xcb_connection_t;
-class QImage;
 
 namespace halvora {
 
