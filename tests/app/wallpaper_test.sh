@@ -5,8 +5,9 @@
 #
 # On sway: each output shows stars of all five level-1 colours and the two
 # outputs' pictures differ; a window opened over the background covers it,
-# and once it closes the field shows again whole (no pixel of the window's
-# black left); at scale 2 the stars are twice as wide and their edges blend
+# made full screen it leaves the program no frame to paint (no picture sent
+# while it stays), and once it closes the field shows again whole (no pixel
+# of the window's black left); at scale 2 the stars are twice as wide and their edges blend
 # over no more pixels than at scale 1; with the second output gone the first
 # keeps changing; SIGTERM ends the program with status 0; the compositor
 # going away ends it with one line and status 1. Without the layer shell,
@@ -24,6 +25,7 @@ require_tools sway swaymsg grim weston weston-terminal setpriv convert compare
 
 work=$(mktemp -d)
 shots=${3:-$work}
+mkdir -p "$shots"
 program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
@@ -78,7 +80,19 @@ no_layer_shell_part() {
 
 shot() { grim -o "$1" "$2" || fail "no screenshot of $1"; }
 pixels_of() { convert "$1" -fill white +opaque "#$2" -fill black -opaque "#$2" -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
-alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"; }
+alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(tail -n 20 "$work/program.log")"; }
+
+# The pictures the program has sent to OUTPUT's surface so far, read from
+# its log of the protocol (WAYLAND_DEBUG): the output's object by its name,
+# the surface by the layer surface made for that output, then its commits.
+commits_on() {
+  local log=$work/program.log output surface
+  output=$(sed -n "s/.*\(wl_output@[0-9]*\)\.name(\"$1\").*/\1/p" "$log" | head -n 1)
+  [ -n "$output" ] || fail "no wl_output named $1 in the program's log"
+  surface=$(sed -n "s/.*get_layer_surface(new id [^,]*, \(wl_surface@[0-9]*\), $output,.*/\1/p" "$log" | head -n 1)
+  [ -n "$surface" ] || fail "no layer surface on $1 in the program's log"
+  grep -c -- "-> $surface\.commit()" "$log" || true
+}
 
 # Polls up to ten seconds until OUTPUT shows every level-1 colour; keeps the shot.
 wait_for_stars() {
@@ -99,7 +113,8 @@ sway_part() {
   swaymsg create_output >/dev/null || fail "no second output"
   local copy
   copy=$(desktop_copy "$program")
-  as_desktop_user "$copy" --wallpaper >"$work/program.log" 2>&1 &
+  # With its protocol logged, to count the pictures it sends.
+  as_desktop_user env WAYLAND_DEBUG=client "$copy" --wallpaper >"$work/program.log" 2>&1 &
   program_pid=$!
 
   wait_for_stars HEADLESS-1 "$shots/wallpaper-1.png"
@@ -120,6 +135,16 @@ sway_part() {
       covered=1 && break
   done
   [ "$covered" -eq 1 ] || fail "the window did not cover the background ($shots/wallpaper-covered.png)"
+  # Full screen, the window hides the background wholly: the compositor asks
+  # for no frame, and the program paints none while its model goes on.
+  swaymsg fullscreen enable >/dev/null
+  sleep 1
+  local before after
+  before=$(commits_on HEADLESS-1)
+  sleep 2
+  after=$(commits_on HEADLESS-1)
+  [ "$after" -eq "$before" ] || fail "under a full-screen window the program sent $((after - before)) pictures in 2 s"
+  swaymsg fullscreen disable >/dev/null
   kill "$terminal"
   wait "$terminal" 2>/dev/null || true
   local whole=0 black=""
@@ -131,7 +156,10 @@ sway_part() {
     [ "$black" -eq 0 ] && [ -z "$(missing_level1_colours "$shots/wallpaper-uncovered.png")" ] && whole=1 && break
   done
   [ "$whole" -eq 1 ] || fail "after the window closed, the field is not whole: $black black pixels ($shots/wallpaper-uncovered.png)"
-  echo "wallpaper_test: a window covered the background; once closed, the field showed again whole"
+  after=$(commits_on HEADLESS-1)
+  [ "$after" -gt "$before" ] || fail "once uncovered, the program sent no picture"
+  echo "wallpaper_test: a window covered the background (full screen: no picture sent for 2 s); once closed, the" \
+    "field showed again whole"
 
   # Scale 2: the same stars at twice the pixels, no blurrier.
   local at_1 at_2="" width_1 blend_1 width_2 blend_2
