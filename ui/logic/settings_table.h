@@ -7,8 +7,8 @@
 // the refusal line, the option that gives it at start-up and the words of its
 // help line; its default is the model's (or the timer's) own. The settings
 // sequence, the command line and its --help, the start-up and the tests all
-// walk these rows: a new setting is a new row, its value in the model and in
-// StartingValues, and the test rows that state what its answers do.
+// walk these rows: a new setting is a new row, its value in the model, and the
+// test rows that state what its answers do.
 //
 // Every prompt's title is today's date and its default the value in force;
 // a yes/no row's prompt is its question with the three answer lines below.
@@ -17,13 +17,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <variant>
 
 #include "sim/star_field.h"
 #include "ui/logic/setting_rules.h"
-#include "ui/logic/starting_values.h"
 
 namespace halvora {
 
@@ -31,12 +29,10 @@ namespace halvora {
 // millisecond, and the interval label shows the answer as typed.
 struct TickIntervalPlace {};
 
-// A member of the model's Parameters of type T (bool: a yes/no setting), and
-// where the command line leaves its starting value.
+// A member of the model's Parameters of type T (bool: a yes/no setting).
 template <typename T>
 struct ParameterPlace {
   T Parameters::*parameter;
-  std::optional<T> StartingValues::*start;
 };
 
 // A group's drift coefficient, kept as typed at the prompt.
@@ -71,16 +67,16 @@ inline constexpr std::array kSettings{
             TickIntervalPlace{}, &kIntervalRule},
     Setting{"Start L1 @ L0CM?", "start-at-centre", "",
             "new level-1 stars at their group's centre of mass, else at a random place",
-            ParameterPlace<bool>{&Parameters::L1_Start_At_L0_CM, &StartingValues::start_at_centre}, nullptr},
+            ParameterPlace<bool>{&Parameters::L1_Start_At_L0_CM}, nullptr},
     Setting{"L0 -> L1 dynamics?", "dynamics", "", "level-1 stars drift toward their group's centre of mass",
-            ParameterPlace<bool>{&Parameters::L0_to_L1_Dynamics, &StartingValues::dynamics}, nullptr},
+            ParameterPlace<bool>{&Parameters::L0_to_L1_Dynamics}, nullptr},
     Setting{"DecayFactor", "decay-factor", "N", "decay factor of the level-1 stars",
-            ParameterPlace<std::int16_t>{&Parameters::L1_DecayFactor, &StartingValues::decay_factor},
+            ParameterPlace<std::int16_t>{&Parameters::L1_DecayFactor},
             &kDecayFactorRule},
     Setting{"Magnification", "magnification", "X", "magnification of the field",
-            ParameterPlace<float>{&Parameters::Mag0, &StartingValues::magnification}, &kMagnificationRule},
+            ParameterPlace<float>{&Parameters::Mag0}, &kMagnificationRule},
     Setting{"Hide L0 transients?", "hide-transients", "", "level-0 stars drawn in the frame's background colour",
-            ParameterPlace<bool>{&Parameters::L0_Hidden, &StartingValues::hide_transients}, nullptr,
+            ParameterPlace<bool>{&Parameters::L0_Hidden}, nullptr,
             AfterAnswer::kRecolourLevel0},
     Setting{"Power law A", "coefficient-a", "X", "drift coefficient of group A", CoefficientPlace{Group::A},
             &kCoefficientRule},

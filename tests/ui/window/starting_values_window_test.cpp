@@ -23,14 +23,14 @@ using halvora::testing::FullHdScreen;
 TEST(StartingValuesWindow, StartsWithTheGivenValuesAndOffersThemAtThePrompts) {
   const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
   StartingValues start;
-  start.interval_ms = 10.5;
-  start.start_at_centre = false;
-  start.dynamics = false;
-  start.hide_transients = false;
-  start.decay_factor = -7;
-  start.magnification = 0.5f;
-  start.coefficients[0] = 0.25;
-  start.coefficients[4] = -1.5;
+  start.Give("interval", 10.5);
+  start.Give("start-at-centre", false);
+  start.Give("dynamics", false);
+  start.Give("hide-transients", false);
+  start.Give("decay-factor", -7);
+  start.Give("magnification", 0.5f);
+  start.Give("coefficient-a", 0.25);
+  start.Give("coefficient-e", -1.5);
   frmHalvora window(start, FullHdScreen);
 
   EXPECT_EQ(window.tmr0().Interval(), 10) << "rounded, a half to the even neighbour";
