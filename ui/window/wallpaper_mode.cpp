@@ -53,7 +53,7 @@ int Complain(const std::string& line) {
 }
 
 int TickIntervalMs(const StartingValues& start) {
-  const Verdict interval = Judge(kIntervalRule, start.interval_ms);
+  const Verdict interval = Judge(kIntervalRule, GivenIntervalMs(start));
   return interval.value ? static_cast<int>(*interval.value) : kDefaultTickIntervalMs;
 }
 

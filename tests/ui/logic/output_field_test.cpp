@@ -33,8 +33,8 @@ TEST(OutputField, TheWholeOutputIsTheFrameLessALevel0Star) {
 
 TEST(OutputField, StartsAsTheWindowStartsWithTheStartingValues) {
   StartingValues start;
-  start.hide_transients = false;
-  start.decay_factor = 9;
+  start.Give("hide-transients", 0);
+  start.Give("decay-factor", 9);
   const OutputField output(start, 640, 480, 1);
   EXPECT_EQ(output.Field().Params().L1_DecayFactor, 9);
   EXPECT_FALSE(output.Field().Params().L0_Hidden);

@@ -45,7 +45,7 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
   // Small, so that stars crowd, overlap and cross the border.
   const QSize size(200, 120);
   StartingValues start;
-  start.hide_transients = c.hide_transients;
+  start.Give("hide-transients", c.hide_transients ? 1 : 0);
   OutputField output(start, size.width(), size.height(), 7);
   FieldPicture picture(FallbackPalette(), {kLogicalDpi, kLogicalDpi});
   picture.SetGeometry(size, c.ratio);
