@@ -4,13 +4,15 @@
 #
 #   start_virtual_display 1920x1080 [XVFB_OPTION...]
 #                       # exports DISPLAY; the server's pid is in
-#                       # VIRTUAL_DISPLAY_PID
+#                       # VIRTUAL_DISPLAY_PID; 24 bits per pixel unless the
+#                       # size names its depth (1024x768x8)
 #   stop_virtual_display
 
 start_virtual_display() {
-  local number_file
+  local number_file screen=$1
+  [[ $screen == *x*x* ]] || screen+=x24
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   # The server writes its number once it takes connections.
   for _ in $(seq 200); do

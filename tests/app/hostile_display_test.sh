@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The built program on displays and in environments that a user, another
+# client of the display or a broken setup can hand it. Each case runs on
+# real virtual X displays of its own (Xvfb) without a window manager; every
+# wait is bounded, so no case can hang.
+#
+# Usage: hostile_display_test.sh PROGRAM CASE
+#
+# Cases:
+#   depths       a screen of 8 bits per pixel is refused before any window,
+#                in every mode, with one line and status 1; at 15, 16 and
+#                30 bits the window shows its stars and Esc ends it
+#   no_screen    a platform that offers no screen: one line, status 1
+set -euo pipefail
+
+program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
+case_name=${2:?usage: hostile_display_test.sh PROGRAM CASE}
+here=$(dirname "$0")
+
+fail() { echo "hostile_display_test $case_name: $*" >&2; exit 1; }
+. "$here/virtual_display.sh"
+. "$here/program_end.sh"
+
+workdir=$(mktemp -d)
+# Qt's notice about a missing runtime folder would blur the one-line checks.
+export XDG_RUNTIME_DIR=$workdir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XSCREENSAVER_WINDOW WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
+  stop_virtual_display
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Runs the program to its end, at most 20 s; sets $status and $err.
+run_to_end() {
+  status=0
+  timeout -s KILL 20 "$program" "$@" >"$workdir/out" 2>"$workdir/err" || status=$?
+  err=$(cat "$workdir/err")
+}
+
+# The last run ended with status $1 and wrote exactly one line holding $2.
+expect_one_line() {
+  local expected_status=$1 fragment=$2 what=$3
+  [ "$status" -eq "$expected_status" ] || fail "$what: status $status, wanted $expected_status (stderr: ${err:0:2000})"
+  [ "$(wc -l <"$workdir/err")" -eq 1 ] && [ "$(wc -c <"$workdir/err")" -lt 300 ] ||
+    fail "$what: stderr is not one line: ${err:0:2000}"
+  [[ $err == *"$fragment"* ]] || fail "$what: stderr lacks '$fragment': $err"
+}
+
+# Starts the program in the background, its stderr in $workdir/err.
+start_program() {
+  "$program" "$@" >"$workdir/out" 2>"$workdir/err" &
+  program_pid=$!
+}
+
+# Waits up to 20 s for the main window; prints its id.
+main_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^The Halvora$' | head -n 1
+}
+
+# The number of distinct level-1 colours in the screen's picture; those
+# whose components are all full or none, which every depth shows exactly.
+level1_colours_seen() {
+  import -window root "$workdir/screen.png"
+  convert "$workdir/screen.png" -depth 8 -unique-colors txt:- | grep -ciE '#(0000FF|FF0000|FFFF00|FF00FF) ' || true
+}
+
+case_depths() {
+  start_virtual_display 1024x768x8
+  local root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for mode in window --root "--window-id $root"; do
+    local options=()
+    [ "$mode" = window ] || read -ra options <<<"$mode"
+    run_to_end --interval 5 "${options[@]}"
+    expect_one_line 1 "8 bits per pixel" "8 bits, $mode"
+  done
+  stop_virtual_display
+  for depth in 15 16 30; do
+    start_virtual_display "640x480x$depth"
+    start_program --interval 5
+    local window
+    window=$(main_window) || fail "$depth bits: no window appeared"
+    sleep 1
+    [ "$(level1_colours_seen)" -gt 0 ] || fail "$depth bits: no stars seen"
+    grep -q 'QPainter' "$workdir/err" && fail "$depth bits: painting failed: $(head -n 3 "$workdir/err")"
+    timeout 5 xdotool windowfocus --sync "$window" || fail "$depth bits: the window does not take the keyboard"
+    expect_esc_ends_program "$program_pid" "$workdir/err"
+    program_pid=""
+    stop_virtual_display
+  done
+}
+
+case_no_screen() {
+  for how in "--platform linuxfb" "-platform linuxfb"; do
+    local options
+    read -ra options <<<"$how"
+    status=0
+    env -u DISPLAY "$program" "${options[@]}" >"$workdir/out" 2>"$workdir/err" || status=$?
+    err=$(cat "$workdir/err")
+    expect_one_line 1 "no screen" "$how"
+  done
+  status=0
+  env -u DISPLAY QT_QPA_PLATFORM=linuxfb "$program" --root >"$workdir/out" 2>"$workdir/err" || status=$?
+  err=$(cat "$workdir/err")
+  expect_one_line 1 "no screen" "QT_QPA_PLATFORM=linuxfb, --root"
+}
+
+"case_$case_name"
+echo "hostile_display_test $case_name: held"
