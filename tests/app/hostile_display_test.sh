@@ -11,6 +11,10 @@
 #                in every mode, with one line and status 1; at 15, 16 and
 #                30 bits the window shows its stars and Esc ends it
 #   no_screen    a platform that offers no screen: one line, status 1
+#   huge_target  screensaver mode in a window that another client grows to
+#                32767 x 32767: memory stays within 8 MB of what a
+#                screen-sized target costs, and SIGTERM still ends the
+#                program with status 0
 set -euo pipefail
 
 program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
@@ -107,6 +111,41 @@ case_no_screen() {
   env -u DISPLAY QT_QPA_PLATFORM=linuxfb "$program" --root >"$workdir/out" 2>"$workdir/err" || status=$?
   err=$(cat "$workdir/err")
   expect_one_line 1 "no screen" "QT_QPA_PLATFORM=linuxfb, --root"
+}
+
+# Resident memory of a process, in KiB.
+resident_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+
+# Resizes window $1 to $2 x $3 and waits until it has that size and the
+# program had a second to follow it.
+resize_and_settle() {
+  xdotool windowsize "$1" "$2" "$3"
+  for _ in $(seq 50); do
+    xwininfo -id "$1" | grep -q "Width: $2\$" && break
+    sleep 0.1
+  done
+  sleep 1
+}
+
+case_huge_target() {
+  start_virtual_display 1024x768
+  xlogo -geometry 400x300+0+0 &
+  local xlogo_pid=$!
+  local target
+  target=$(timeout 20 xdotool search --sync --onlyvisible --class xlogo | head -n 1) || fail "xlogo did not appear"
+  start_program --window-id "$target" --interval 5
+  resize_and_settle "$target" 1024 768
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended in a screen-sized target: $(head -c 2000 "$workdir/err")"
+  local screen_sized huge
+  screen_sized=$(resident_kib "$program_pid")
+  resize_and_settle "$target" 32767 32767
+  huge=$(resident_kib "$program_pid")
+  [ "$huge" -le $((screen_sized + 8192)) ] ||
+    fail "memory rose from $screen_sized KiB to $huge KiB when the target grew to 32767 x 32767"
+  kill -TERM "$program_pid"
+  expect_program_ends "$program_pid" SIGTERM "$workdir/err"
+  program_pid=""
+  kill "$xlogo_pid"
 }
 
 "case_$case_name"

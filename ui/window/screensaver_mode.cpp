@@ -1,5 +1,6 @@
 #include "ui/window/screensaver_mode.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -18,10 +19,16 @@ namespace {
 constexpr int kExitNoDisplay = 1;
 constexpr int kExitRefused = 2;
 
-// The target's size in twips, at the screen's resolution.
+// The target's size in twips, at the screen's resolution. Any client of the
+// display can make the target as large as X allows; no more of it than the
+// screen's size can be seen, so the field is laid out (and its pixels kept)
+// for that much at most.
 ScreenMetrics MetricsOf(const ForeignWindow& target) {
-  const TwipsScale scale = ReadPrimaryScreen().scale;
-  return {{scale.XToTwips(target.Size().width()), scale.YToTwips(target.Size().height())}, scale};
+  const ScreenMetrics screen = ReadPrimaryScreen();
+  const TwipsScale& scale = screen.scale;
+  return {{std::min(scale.XToTwips(target.Size().width()), screen.size.width),
+           std::min(scale.YToTwips(target.Size().height()), screen.size.height)},
+          scale};
 }
 
 }  // namespace
