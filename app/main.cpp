@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/display_opening.h"
+#include "app/scale_settings.h"
 #include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
 #include "ui/window/main_window.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
                                                                  Environment("XSCREENSAVER_WINDOW"));
   if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
+
+  // Qt reads these when the application is made.
+  const std::string scale_warnings = halvora::DropUnusableScaleSettings();
+  std::fwrite(scale_warnings.data(), 1, scale_warnings.size(), stderr);
 
   const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
   if (screensaver) {

@@ -15,6 +15,10 @@
 #                32767 x 32767: memory stays within 8 MB of what a
 #                screen-sized target costs, and SIGTERM still ends the
 #                program with status 0
+#   scales       toolkit scale settings: those that are not a finite number
+#                in a usable range are dropped with one warning line naming
+#                the variable; at every scale the window shows and Esc ends
+#                the program with status 0
 set -euo pipefail
 
 program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
@@ -146,6 +150,48 @@ case_huge_target() {
   expect_program_ends "$program_pid" SIGTERM "$workdir/err"
   program_pid=""
   kill "$xlogo_pid"
+}
+
+# Variable, value, and whether the program keeps it.
+scale_cases=(
+  "QT_SCALE_FACTOR 0 dropped"
+  "QT_SCALE_FACTOR -1 dropped"
+  "QT_SCALE_FACTOR nan dropped"
+  "QT_SCALE_FACTOR inf dropped"
+  "QT_SCALE_FACTOR 1e9 dropped"
+  "QT_SCALE_FACTOR 0.001 dropped"
+  "QT_SCALE_FACTOR 0.25 kept"
+  "QT_SCALE_FACTOR 1.5 kept"
+  "QT_SCALE_FACTOR 8 kept"
+  "QT_SCREEN_SCALE_FACTORS 1e308 dropped"
+  "QT_SCREEN_SCALE_FACTORS screen=2;other=0 dropped"
+  "QT_SCREEN_SCALE_FACTORS 2 kept"
+  "QT_FONT_DPI 100000 dropped"
+  "QT_FONT_DPI -96 dropped"
+  "QT_FONT_DPI 480 kept"
+  "QT_FONT_DPI 24 kept"
+)
+
+case_scales() {
+  start_virtual_display 1024x768
+  for scale_case in "${scale_cases[@]}"; do
+    local variable value fate window
+    read -r variable value fate <<<"$scale_case"
+    what="$variable=$value"
+    env "$variable=$value" "$program" --interval 5 >"$workdir/out" 2>"$workdir/err" &
+    program_pid=$!
+    window=$(main_window) || fail "$what: no window appeared"
+    local warnings
+    warnings=$(grep -c "$variable" "$workdir/err" || true)
+    if [ "$fate" = dropped ]; then
+      [ "$warnings" -eq 1 ] || fail "$what: wanted one warning naming $variable: $(head -c 2000 "$workdir/err")"
+    else
+      [ "$warnings" -eq 0 ] || fail "$what: warned about a usable value: $(head -c 2000 "$workdir/err")"
+    fi
+    timeout 5 xdotool windowfocus --sync "$window" || fail "$what: the window does not take the keyboard"
+    expect_esc_ends_program "$program_pid" "$workdir/err"
+    program_pid=""
+  done
 }
 
 "case_$case_name"
