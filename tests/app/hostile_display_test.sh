@@ -19,6 +19,9 @@
 #                in a usable range are dropped with one warning line naming
 #                the variable; at every scale the window shows and Esc ends
 #                the program with status 0
+#   prompt_placement  every prompt stands wholly inside the screen when it
+#                fits (1024 x 768 with a long refused answer, 320 x 200) and
+#                at its top-left corner when it does not (1 x 1)
 set -euo pipefail
 
 program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
@@ -191,6 +194,77 @@ case_scales() {
     timeout 5 xdotool windowfocus --sync "$window" || fail "$what: the window does not take the keyboard"
     expect_esc_ends_program "$program_pid" "$workdir/err"
     program_pid=""
+  done
+}
+
+# The program's visible windows other than $1, the main one: its prompts.
+prompt_windows() { xdotool search --all --pid "$program_pid" --onlyvisible --name '.' 2>/dev/null | grep -vx "$1" || true; }
+
+# Waits up to 10 s for a prompt other than $2 beside main window $1; prints it.
+wait_for_prompt() {
+  local prompt
+  for _ in $(seq 100); do
+    prompt=$(prompt_windows "$1" | grep -vx "${2:-none}" | head -n 1)
+    [ -n "$prompt" ] && { echo "$prompt"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Window $1's left, top, width and height on the screen.
+window_box() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Prompt $1 on a screen of $2 x $3: wholly inside when it fits, else at the
+# top-left along each axis where it does not.
+expect_in_view() {
+  local prompt=$1 screen_width=$2 screen_height=$3 what=$4 x y w h
+  read -r x y w h <<<"$(window_box "$prompt")"
+  if [ "$w" -le "$screen_width" ]; then
+    [ "$x" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] || fail "$what: prompt at x=$x, $w px wide, on a $screen_width px screen"
+  else
+    [ "$x" -eq 0 ] || fail "$what: a prompt wider than the screen stands at x=$x"
+  fi
+  if [ "$h" -le "$screen_height" ]; then
+    [ "$y" -ge 0 ] && [ $((y + h)) -le "$screen_height" ] || fail "$what: prompt at y=$y, $h px tall, on a $screen_height px screen"
+  else
+    [ "$y" -eq 0 ] || fail "$what: a prompt taller than the screen stands at y=$y"
+  fi
+}
+
+case_prompt_placement() {
+  local size width height window prompt refused
+  for size in 1024x768 320x200 1x1; do
+    width=${size%x*}
+    height=${size#*x}
+    start_virtual_display "$size"
+    start_program --interval 20
+    window=$(main_window) || fail "$size: no window appeared"
+    timeout 5 xdotool windowfocus --sync "$window" || fail "$size: the window does not take the keyboard"
+    xdotool key alt+r
+    prompt=$(wait_for_prompt "$window") || fail "$size: Alt+R opened no prompt"
+    expect_in_view "$prompt" "$width" "$height" "$size, first prompt"
+    if [ "$size" = 1024x768 ]; then
+      timeout 5 xdotool windowfocus --sync "$prompt" || fail "$size: the prompt does not take the keyboard"
+      xdotool key ctrl+a
+      xdotool type --delay 0 "$(printf '9%.0s' $(seq 300))x"
+      xdotool key Return
+      refused=$(wait_for_prompt "$window" "$prompt") || fail "$size: a refused answer was not asked again"
+      expect_in_view "$refused" "$width" "$height" "$size, prompt with a long refusal line"
+      prompt=$refused
+    fi
+    timeout 5 xdotool windowfocus --sync "$prompt" || fail "$size: the prompt does not take the keyboard"
+    xdotool key Escape
+    for _ in $(seq 50); do
+      [ -z "$(prompt_windows "$window")" ] && break
+      sleep 0.1
+    done
+    timeout 5 xdotool windowfocus --sync "$window" || fail "$size: the window does not take the keyboard back"
+    expect_esc_ends_program "$program_pid" "$workdir/err"
+    program_pid=""
+    stop_virtual_display
   done
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "ui/logic/place_inside.h"
 #include "ui/toolkit/prompt_accessibility.h"
 #include "ui/toolkit/window_hints.h"
 
@@ -28,6 +29,25 @@ void AddRefusalLine(QInputDialog& dialog, const QString& reason) {
   input->setAccessibleDescription(reason);
 }
 
+// At `place` from the screen's top-left corner, moved as little as it takes
+// to stand wholly inside the screen's available area: a long refusal line,
+// a large font or a small screen must not push OK or Cancel out of sight.
+void PlaceOnScreen(QDialog& dialog, const QWidget* owner, QPoint place) {
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    dialog.move(place);
+    return;
+  }
+  // The size the dialog will show at; a frame the window manager adds is
+  // not known before it is mapped.
+  dialog.adjustSize();
+  const QRect area = screen->availableGeometry();
+  const QPoint wanted = screen->geometry().topLeft() + place;
+  const PixelCorner corner = PlaceInside({wanted.x(), wanted.y()}, dialog.width(), dialog.height(),
+                                         {area.x(), area.y(), area.width(), area.height()});
+  dialog.move(corner.x, corner.y);
+}
+
 }  // namespace
 
 QString WithLineFeeds(const QString& text) {
@@ -46,11 +66,7 @@ QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsSca
   dialog.setTextValue(request.default_answer);
   if (!request.refusal.isEmpty()) AddRefusalLine(dialog, request.refusal);
   // Where the compositor places windows, it puts the prompt over its owner.
-  if (WindowsPlaceThemselves()) {
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-    dialog.move(origin + scale.ToPixels(request.left, request.top));
-  }
+  if (WindowsPlaceThemselves()) PlaceOnScreen(dialog, owner, scale.ToPixels(request.left, request.top));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue();
 }
