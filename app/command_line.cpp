@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/tick_schedule.h"
@@ -75,11 +76,6 @@ constexpr std::string_view kWindowIdOption = "window-id";
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
 
-// Options QApplication takes for itself; accepted here so that they reach it.
-constexpr std::array<std::string_view, 13> kQtValueOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "display", "geometry", "title", "style", "stylesheet", "session"};
-constexpr std::array<std::string_view, 5> kQtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -103,10 +99,10 @@ void AddOptions(QCommandLineParser& parser) {
   }
   parser.addOption(QCommandLineOption(Q(kRootOption)));
   parser.addOption(QCommandLineOption(Q(kWindowIdOption), QString(), QStringLiteral("ID")));
-  for (std::string_view name : kQtValueOptions) {
+  // The toolkit's options that it is given; its others are unknown here.
+  for (std::string_view name : kToolkitOptions) {
     parser.addOption(Hidden(QCommandLineOption(Q(name), QString(), QStringLiteral("value"))));
   }
-  for (std::string_view name : kQtFlagOptions) parser.addOption(Hidden(QCommandLineOption(Q(name))));
 }
 
 CommandLine Refused(std::string line) {
@@ -241,8 +237,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (auto refusal = TakeNumbers(parser, option, numbers, result.start)) return Refused(*refusal);
   }
   TakeFlags(parser, result.start);
-  result.platform = LastValue(parser, "platform");
-  result.display = LastValue(parser, "display");
+  result.platform = LastValue(parser, kPlatformOption);
+  result.display = LastValue(parser, kDisplayOption);
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, result.screensaver)) {
     return Refused(*refusal);
   }

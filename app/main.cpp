@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/display_opening.h"
 #include "app/scale_settings.h"
+#include "app/toolkit_options.h"
 #include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
 #include "ui/window/main_window.h"
@@ -37,7 +38,10 @@ int Answer(const halvora::CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+  // A caller may start the program with no arguments at all, not even its name.
+  const int given = argc > 0 ? argc - 1 : 0;
+  const char* const name = argc > 0 && argv[0] != nullptr ? argv[0] : "halvora";
+  const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + 1 + given),
                                                                  Environment("XSCREENSAVER_WINDOW"));
   if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
 
@@ -52,7 +56,11 @@ int main(int argc, char** argv) {
     // A window id is an X11 one: only the xcb platform reaches it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   }
-  const auto application = halvora::OpenDisplayOrExit(argc, argv, command.platform, command.display);
+  // The toolkit sees the options passed on to it and nothing else; the
+  // arguments outlive the application, which keeps references to them.
+  halvora::ToolkitArgv toolkit_arguments(halvora::ToolkitArguments(name, command.platform, command.display));
+  const auto application = halvora::OpenDisplayOrExit(toolkit_arguments.Count(), toolkit_arguments.Values(),
+                                                      command.platform, command.display);
   halvora::SettleMemoryForLongRuns();
   if (screensaver) return halvora::RunScreensaver(command.screensaver, command.start);
   halvora::frmHalvora window(command.start);
