@@ -4,7 +4,7 @@
 # real virtual X displays of its own (Xvfb) without a window manager; every
 # wait is bounded, so no case can hang.
 #
-# Usage: hostile_display_test.sh PROGRAM CASE
+# Usage: hostile_display_test.sh PROGRAM CASE INPUT_ONLY_WINDOW
 #
 # Cases:
 #   depths       a screen of 8 bits per pixel is refused before any window,
@@ -22,10 +22,14 @@
 #   prompt_placement  every prompt stands wholly inside the screen when it
 #                fits (1024 x 768 with a long refused answer, 320 x 200) and
 #                at its top-left corner when it does not (1 x 1)
+#   other_screen screensaver mode given a window it cannot draw in: one on
+#                the display's other screen (which the line names), an
+#                input-only one, none at all; one line each, status 2
 set -euo pipefail
 
 program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
-case_name=${2:?usage: hostile_display_test.sh PROGRAM CASE}
+case_name=${2:?usage: hostile_display_test.sh PROGRAM CASE INPUT_ONLY_WINDOW}
+input_only_window=${3:?usage: hostile_display_test.sh PROGRAM CASE INPUT_ONLY_WINDOW}
 here=$(dirname "$0")
 
 fail() { echo "hostile_display_test $case_name: $*" >&2; exit 1; }
@@ -266,6 +270,36 @@ case_prompt_placement() {
     program_pid=""
     stop_virtual_display
   done
+}
+
+case_other_screen() {
+  start_virtual_display 800x600 -screen 1 640x480x16
+  local display=$DISPLAY second
+  DISPLAY=$display.1 xlogo &
+  local xlogo_pid=$!
+  second=$(DISPLAY=$display.1 timeout 20 xdotool search --sync --onlyvisible --class xlogo | head -n 1) ||
+    fail "xlogo did not appear on screen 1"
+  for target in "--window-id $second" "XSCREENSAVER_WINDOW=$second"; do
+    if [[ $target == --* ]]; then
+      DISPLAY=$display.0 run_to_end $target
+    else
+      DISPLAY=$display.0 env "$target" "$program" >"$workdir/out" 2>"$workdir/err" && status=0 || status=$?
+      err=$(cat "$workdir/err")
+    fi
+    expect_one_line 2 "on screen 1 of the display; run the program on that screen, with DISPLAY='$display.1'" "$target"
+  done
+  kill "$xlogo_pid"
+
+  coproc input_only { DISPLAY=$display.0 "$input_only_window"; }
+  local input_only_id
+  read -r input_only_id <&"${input_only[0]}" || fail "no input-only window was made"
+  DISPLAY=$display.0 run_to_end --window-id "$input_only_id"
+  expect_one_line 2 "an input-only window, which cannot be drawn on" "an input-only window"
+  eval "exec ${input_only[1]}>&-"
+  wait "$input_only_PID" || true
+
+  DISPLAY=$display.0 run_to_end --window-id 0x7fffff
+  expect_one_line 2 "no such window on the display" "no window"
 }
 
 "case_$case_name"

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 
+#include "ui/logic/refusal_reason.h"
 #include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/foreign_window.h"
@@ -31,6 +33,21 @@ ScreenMetrics MetricsOf(const ForeignWindow& target) {
           scale};
 }
 
+// What the refusal line says about a window that cannot be drawn into.
+std::string WhyNotDrawn(const ForeignWindow::Absence& absence) {
+  switch (absence.kind) {
+    case ForeignWindow::Absence::Kind::kInputOnly:
+      return "an input-only window, which cannot be drawn on";
+    case ForeignWindow::Absence::Kind::kOtherScreen:
+      return "the window is on screen " + std::to_string(absence.screen) +
+             " of the display; run the program on that screen, with DISPLAY=" +
+             QuotedText(absence.display_name);
+    case ForeignWindow::Absence::Kind::kNoWindow:
+      break;
+  }
+  return "no such window on the display";
+}
+
 }  // namespace
 
 int RunScreensaver(const ScreensaverTarget& request, const StartingValues& start) {
@@ -42,8 +59,8 @@ int RunScreensaver(const ScreensaverTarget& request, const StartingValues& start
   const std::uint32_t id = root ? ForeignWindow::VirtualRoot() : request.window;
   const std::unique_ptr<ForeignWindow> target = ForeignWindow::Find(id);
   if (!target) {
-    std::fprintf(stderr, "halvora: %s '0x%x': no such window on the display\n", request.named_by.c_str(),
-                 static_cast<unsigned>(id));
+    std::fprintf(stderr, "halvora: %s '0x%x': %s\n", request.named_by.c_str(), static_cast<unsigned>(id),
+                 WhyNotDrawn(ForeignWindow::WhyNotFound(id)).c_str());
     return kExitRefused;
   }
   EndSignals end_signals;
