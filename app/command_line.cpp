@@ -272,8 +272,8 @@ std::string HelpText() {
   help += "Environment: " + std::string(kWindowEnvironment) +
           " (set by screensaver daemons) selects\n"
           "screensaver mode like --window-id.\n"
-          "Exit status: 0 normal end, 1 no display could be opened, 2 a refused option\n"
-          "or value.\n";
+          "Exit status: 0 normal end, 1 no usable display (none could be opened or\n"
+          "drawn on, or it was lost), 2 a refused option or value.\n";
   return help;
 }
 
