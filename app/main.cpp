@@ -38,12 +38,18 @@ int Answer(const halvora::CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Until the program knows whether it catches the end signals, a daemon's
+  // SIGTERM waits for it rather than killing it half-started.
+  halvora::EndSignals::Hold();
   // A caller may start the program with no arguments at all, not even its name.
   const int given = argc > 0 ? argc - 1 : 0;
   const char* const name = argc > 0 && argv[0] != nullptr ? argv[0] : "halvora";
   const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + 1 + given),
                                                                  Environment("XSCREENSAVER_WINDOW"));
-  if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
+  if (command.outcome != halvora::CommandLine::Outcome::kRun) {
+    halvora::EndSignals::Release();
+    return Answer(command);
+  }
 
   // Qt reads these when the application is made.
   const std::string scale_warnings = halvora::DropUnusableScaleSettings();
@@ -52,9 +58,12 @@ int main(int argc, char** argv) {
   const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
   if (screensaver) {
     // The daemon may stop the program while it is still starting.
-    halvora::EndSignals::Catch();
+    if (!halvora::EndSignals::Catch()) halvora::EndSignals::Release();
     // A window id is an X11 one: only the xcb platform reaches it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    // The window ends by its own Exit; the signals keep their usual action.
+    halvora::EndSignals::Release();
   }
   // The toolkit sees the options passed on to it and nothing else; the
   // arguments outlive the application, which keeps references to them.

@@ -25,6 +25,8 @@
 #   other_screen screensaver mode given a window it cannot draw in: one on
 #                the display's other screen (which the line names), an
 #                input-only one, none at all; one line each, status 2
+#   early_signal SIGTERM while screensaver mode is still reading a long
+#                command line, before its handlers exist: status 0
 set -euo pipefail
 
 program=${1:?usage: hostile_display_test.sh PROGRAM CASE}
@@ -300,6 +302,36 @@ case_other_screen() {
 
   DISPLAY=$display.0 run_to_end --window-id 0x7fffff
   expect_one_line 2 "no such window on the display" "no window"
+}
+
+# Polls until process $1 blocks SIGTERM (bit 15 of its blocked-signal mask)
+# for up to about 5 s; false if it never does.
+held_back() {
+  local key mask
+  for _ in $(seq 2500); do
+    while read -r key mask; do
+      [ "$key" = SigBlk: ] && (((16#$mask >> 14) & 1)) && return 0
+    done <"/proc/$1/status" 2>/dev/null || true
+    sleep 0.002
+  done
+  return 1
+}
+
+case_early_signal() {
+  start_virtual_display 640x480
+  # A hundred thousand --root take the parser a good part of a second.
+  local many=()
+  for _ in $(seq 100000); do many+=(--root); done
+  for signal in TERM INT HUP; do
+    start_program "${many[@]}"
+    # The signal goes to the program itself once its main() runs (not to the
+    # shell before it, nor to the loader, which no program can guard): once
+    # it holds SIGTERM back while it reads its arguments.
+    held_back "$program_pid" || fail "SIG$signal: the program never held the end signals back while starting"
+    kill -"$signal" "$program_pid"
+    expect_program_ends "$program_pid" "SIG$signal while starting" "$workdir/err"
+    program_pid=""
+  done
 }
 
 "case_$case_name"
