@@ -1,8 +1,10 @@
 #include "ui/toolkit/text_prompt.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +17,21 @@
 namespace halvora {
 namespace {
 
+// The dialog builds its layout (label, input line, buttons) only when asked
+// for its size.
+void BuildLayout(QInputDialog& dialog) { dialog.minimumSizeHint(); }
+
+// OK and Cancel as plain text buttons. The style gives each new prompt's
+// buttons new icons, and the toolkit keeps every pixmap painted from an icon
+// in its pixmap cache under that icon's own key, long after the prompt is
+// gone: a user or a script answering prompts without pause made the program
+// grow by kilobytes a second without end.
+void DropButtonIcons(QInputDialog& dialog) {
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setIcon(QIcon());
+}
+
 void AddRefusalLine(QInputDialog& dialog, const QString& reason) {
-  // The dialog builds its layout (label, input line, buttons) only when asked
-  // for its size; the reason goes in right under the input line.
-  dialog.minimumSizeHint();
+  // The reason goes in right under the input line.
   auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
   auto* input = dialog.findChild<QLineEdit*>();
   auto* line = new QLabel(reason, &dialog);
@@ -64,6 +77,8 @@ QString ShowTextPrompt(QWidget* owner, const TextPrompt& request, const TwipsSca
   dialog.setWindowTitle(request.title);
   dialog.setLabelText(WithLineFeeds(request.prompt));
   dialog.setTextValue(request.default_answer);
+  BuildLayout(dialog);
+  DropButtonIcons(dialog);
   if (!request.refusal.isEmpty()) AddRefusalLine(dialog, request.refusal);
   // Where the compositor places windows, it puts the prompt over its owner.
   if (WindowsPlaceThemselves()) PlaceOnScreen(dialog, owner, scale.ToPixels(request.left, request.top));
