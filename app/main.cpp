@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/display_opening.h"
 #include "app/scale_settings.h"
+#include "app/teardown_limit.h"
 #include "app/toolkit_options.h"
 #include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
@@ -33,6 +34,17 @@ int Answer(const halvora::CommandLine& command) {
   }
   std::fwrite(command.output.data(), 1, command.output.size(), stdout);
   return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// The main window until it ends the program.
+int RunWindow(const halvora::CommandLine& command) {
+  halvora::frmHalvora window(command.start);
+  window.show();
+  window.activateWindow();
+  const int status = QApplication::exec();
+  // The window is destroyed on the way out.
+  halvora::LimitTeardown(status);
+  return status;
 }
 
 }  // namespace
@@ -71,9 +83,8 @@ int main(int argc, char** argv) {
   const auto application = halvora::OpenDisplayOrExit(toolkit_arguments.Count(), toolkit_arguments.Values(),
                                                       command.platform, command.display);
   halvora::SettleMemoryForLongRuns();
-  if (screensaver) return halvora::RunScreensaver(command.screensaver, command.start);
-  halvora::frmHalvora window(command.start);
-  window.show();
-  window.activateWindow();
-  return QApplication::exec();
+  const int status = screensaver ? halvora::RunScreensaver(command.screensaver, command.start) : RunWindow(command);
+  // The application is destroyed on the way out of main().
+  halvora::LimitTeardown(status);
+  return status;
 }
