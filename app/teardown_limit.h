@@ -6,8 +6,10 @@
 // while that thread waits for a read the main thread prepared and will never
 // finish, so a program whose window was already gone ran on for ever. Once
 // LimitTeardown() is called, the process ends with the given status at the
-// latest when the limit has passed, whatever the teardown is doing; a
-// teardown that finishes in time ends it as usual (exit handlers included).
+// latest when the limit has passed, whatever the teardown of main()'s objects
+// is doing; a teardown that finishes in time ends it as usual, and the exit
+// handlers that run after main() returns (a sanitizer's leak check) are not
+// bounded.
 #pragma once
 
 #include <chrono>

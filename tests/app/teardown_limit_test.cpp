@@ -45,5 +45,23 @@ TEST(TeardownLimit, AFinishedTeardownEndsAsUsual) {
   EXPECT_EQ(WEXITSTATUS(how), 0);
 }
 
+// An exit handler registered before the limit, as a sanitizer's leak check
+// is, may take longer than the limit: it is not cut short.
+TEST(TeardownLimit, EarlierExitHandlersRunUnbounded) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::atexit([] {
+      sleep(2);
+      _exit(5);
+    });
+    LimitTeardown(7, std::chrono::seconds(1));
+    std::exit(0);
+  }
+  int how = 0;
+  waitpid(child, &how, 0);
+  ASSERT_TRUE(WIFEXITED(how));
+  EXPECT_EQ(WEXITSTATUS(how), 5);
+}
+
 }  // namespace
 }  // namespace halvora
