@@ -1,5 +1,5 @@
 // The modal text prompt: a prompt text, a title, an input line holding a
-// default answer, OK and Cancel.
+// default answer, and OK and Cancel as plain text buttons (without icons).
 //
 // Blocks the caller until the user chooses, and returns the text in the input
 // line for OK and the empty text for Cancel (or Esc, which cancels the prompt
