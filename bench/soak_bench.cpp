@@ -36,10 +36,10 @@ constexpr int kSampleMs = 10'000;
 // Memory may settle during the first minute (fonts, caches, the first prompts).
 constexpr double kSettleSeconds = 60.0;
 constexpr int kPollMs = 5;
-// A walk through the prompts every 0.25 to 0.75 s plus the walk itself
-// (about 1.7 walks a second), as fast as a script that keeps answering them
-// goes.
-constexpr int kSessionGapMs = 250;
+// A walk through the prompts every 0.15 to 0.65 s plus the walk itself:
+// about two walks a second on an idle machine, as fast as a script that
+// keeps answering them goes.
+constexpr int kSessionGapMs = 150;
 // What the program may still grow by after the settling minute, in KiB:
 // less than 1 MB over ten minutes of such walks.
 constexpr std::int64_t kMaxGrowthKib = 976;
