@@ -12,7 +12,7 @@
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/tick_schedule.h"
-#include "ui/toolkit/locale_number_format.h"
+#include "ui/toolkit/locale_numbers.h"
 
 #ifndef HALVORA_VERSION
 #error "HALVORA_VERSION names the program's version; the build defines it"

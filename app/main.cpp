@@ -14,8 +14,8 @@
 #include "app/scale_settings.h"
 #include "app/teardown_limit.h"
 #include "app/toolkit_options.h"
-#include "ui/toolkit/end_signals.h"
 #include "ui/toolkit/memory_settings.h"
+#include "ui/toolkit/program_end.h"
 #include "ui/window/main_window.h"
 #include "ui/window/screensaver_mode.h"
 

@@ -24,12 +24,11 @@ sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
 read -r -a cases <<<"${CASES:-halvora_100 halvora_20 galaxy_20 halvora_1}"
 
-fail() { echo "peer_cpu: $*" >&2; exit 1; }
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
-[ -x "$galaxy" ] || fail "no galaxy at $galaxy (script/bootstrap bench installs it)"
 here=$(dirname "$0")
+. "$here/../tests/app/harness.sh"
 . "$here/cpu_sample.sh"
-. "$here/../tests/app/virtual_display.sh"
+require_tools Xvfb xdotool
+[ -x "$galaxy" ] || fail "no galaxy at $galaxy (script/bootstrap bench installs it)"
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT

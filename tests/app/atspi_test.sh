@@ -6,17 +6,16 @@
 #
 # Usage: atspi_test.sh PROGRAM
 set -euo pipefail
-
-fail() { echo "atspi_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 program=${1:?usage: atspi_test.sh PROGRAM}
 check=$(cd "$(dirname "$0")" && pwd)/atspi_check.py
-for tool in xvfb-run dbus-run-session xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-done
+require_tools Xvfb dbus-run-session xdotool
 # Debian's own Python, whatever python3 comes first on the PATH.
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (script/bootstrap installs it)"
 
 # The program must meet the bus, not Qt's offscreen platform.
 unset QT_QPA_PLATFORM
-timeout 150 xvfb-run -a -s '-screen 0 1920x1080x24' dbus-run-session -- /usr/bin/python3 "$check" "$program"
+start_virtual_display 1920x1080 || fail "Xvfb did not start"
+trap stop_virtual_display EXIT
+timeout 150 dbus-run-session -- /usr/bin/python3 "$check" "$program"

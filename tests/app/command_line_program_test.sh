@@ -7,6 +7,7 @@
 #
 # Usage: command_line_program_test.sh PROGRAM VERSION
 set -euo pipefail
+. "$(dirname "$0")/harness.sh"
 
 program=${1:?usage: command_line_program_test.sh PROGRAM VERSION}
 version=${2:?usage: command_line_program_test.sh PROGRAM VERSION}
@@ -14,7 +15,8 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 failures=0
 
-fail() { echo "command_line_program_test: $*" >&2; failures=$((failures + 1)); }
+# Reports a failed check and goes on with the others; the end fails if any did.
+record_failure() { echo "command_line_program_test: $*" >&2; failures=$((failures + 1)); }
 
 # Runs the program with no display in reach; sets $status, $out and $err.
 run() {
@@ -28,27 +30,27 @@ run() {
 # Status $1, and on stderr exactly one line (ended by a line feed) holding $2.
 expect_one_line() {
   local expected_status=$1 fragment=$2 what=$3
-  [ "$status" -eq "$expected_status" ] || fail "$what: status $status, wanted $expected_status (stderr: $err)"
-  [ -z "$out" ] || fail "$what: printed on stdout: $out"
+  [ "$status" -eq "$expected_status" ] || record_failure "$what: status $status, wanted $expected_status (stderr: $err)"
+  [ -z "$out" ] || record_failure "$what: printed on stdout: $out"
   [ "$(wc -l <"$workdir/err")" -eq 1 ] && [ "$(tail -c 1 "$workdir/err" | od -An -c | tr -d ' ')" = '\n' ] ||
-    fail "$what: stderr is not exactly one line: $err"
-  [[ $err == *"$fragment"* ]] || fail "$what: stderr lacks '$fragment': $err"
+    record_failure "$what: stderr is not exactly one line: $err"
+  [[ $err == *"$fragment"* ]] || record_failure "$what: stderr lacks '$fragment': $err"
 }
 
 for option in --help -h; do
   run "$program" "$option"
-  [ "$status" -eq 0 ] || fail "$option: status $status"
-  [ -z "$err" ] || fail "$option: wrote on stderr: $err"
+  [ "$status" -eq 0 ] || record_failure "$option: status $status"
+  [ -z "$err" ] || record_failure "$option: wrote on stderr: $err"
   for text in "--interval MS" "from 1 to" "(default 100)" "--decay-factor N" "-32768 to 32767" \
               "--magnification X" "--coefficient-e X" "--no-hide-transients" "--root" "--window-id ID"; do
-    [[ $out == *"$text"* ]] || fail "$option: the help lacks '$text'"
+    [[ $out == *"$text"* ]] || record_failure "$option: the help lacks '$text'"
   done
 done
 
 for option in --version -v; do
   run "$program" "$option"
   [ "$status" -eq 0 ] && [ "$out" = "halvora $version" ] && [ -z "$err" ] ||
-    fail "$option: status $status, stdout '$out', stderr '$err'"
+    record_failure "$option: status $status, stdout '$out', stderr '$err'"
 done
 
 # No display: nothing set, an X display nobody serves, a Wayland socket that
@@ -110,5 +112,5 @@ done
 run env XSCREENSAVER_WINDOW=nope "$program"
 expect_one_line 2 "XSCREENSAVER_WINDOW 'nope'" "XSCREENSAVER_WINDOW=nope"
 
-[ "$failures" -eq 0 ] || { echo "command_line_program_test: $failures failures" >&2; exit 1; }
+[ "$failures" -eq 0 ] || fail "$failures failures"
 echo "command_line_program_test: help, version, refusals (status 2) and no display (status 1) as promised"

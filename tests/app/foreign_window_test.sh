@@ -19,28 +19,21 @@
 #
 # Usage: foreign_window_test.sh PROGRAM SET_VIRTUAL_ROOT
 set -euo pipefail
-
-fail() { echo "foreign_window_test: $*" >&2; exit 1; }
-. "$(dirname "$0")/program_end.sh"
+. "$(dirname "$0")/harness.sh"
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: foreign_window_test.sh PROGRAM SET_VIRTUAL_ROOT}
   set_virtual_root=${2:?usage: foreign_window_test.sh PROGRAM SET_VIRTUAL_ROOT}
-  command -v xvfb-run >/dev/null || fail "xvfb-run is missing (script/bootstrap installs it)"
-  command -v xlogo >/dev/null || fail "xlogo is missing (script/bootstrap installs x11-apps)"
-  workdir=$(mktemp -d)
-  trap 'rm -rf "$workdir"' EXIT
-  timeout 120 xvfb-run -a -s '-screen 0 800x600x24' "$BASH" "$0" --on-display "$program" "$set_virtual_root" "$workdir"
-  exit $?
+  require_tools xlogo xdotool xwininfo xev import convert
+  run_again_on_display 800x600 120 "$program" "$set_virtual_root"
 fi
 
 program=$2
 set_virtual_root=$3
-workdir=$4
+workdir=$TEST_WORKDIR
 # Qt's own notice about a missing runtime folder would blur the one-line check.
 export XDG_RUNTIME_DIR=$workdir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-level1_colours=(0000FF FF0000 FFFF00 FF8000 FF00FF)
 xlogo_pid=""
 program_pid=""
 cleanup() {
@@ -50,15 +43,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The distinct colours of a part of the screen (WxH+X+Y), or of all of it.
-colours_in() { import -window root "$workdir/screen.png" && convert "$workdir/screen.png" ${1:+-crop "$1" +repage} -unique-colors txt:-; }
 # Polls up to five seconds until every level-1 colour shows in the area.
 wait_for_stars_in() {
-  local area=$1 colours missing
+  local area=$1 missing
   for _ in $(seq 25); do
-    colours=$(colours_in "$area")
-    missing=""
-    for colour in "${level1_colours[@]}"; do grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"; done
+    import -window root "$workdir/screen.png"
+    missing=$(missing_level1_colours "$workdir/screen.png" "$area")
     [ -z "$missing" ] && return 0
     sleep 0.2
   done

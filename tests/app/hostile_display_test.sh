@@ -34,9 +34,7 @@ case_name=${2:?usage: hostile_display_test.sh PROGRAM CASE INPUT_ONLY_WINDOW}
 input_only_window=${3:?usage: hostile_display_test.sh PROGRAM CASE INPUT_ONLY_WINDOW}
 here=$(dirname "$0")
 
-fail() { echo "hostile_display_test $case_name: $*" >&2; exit 1; }
-. "$here/virtual_display.sh"
-. "$here/program_end.sh"
+. "$here/harness.sh"
 
 workdir=$(mktemp -d)
 # Qt's notice about a missing runtime folder would blur the one-line checks.
@@ -335,4 +333,4 @@ case_early_signal() {
 }
 
 "case_$case_name"
-echo "hostile_display_test $case_name: held"
+echo "hostile_display_test: $case_name held"

@@ -9,7 +9,7 @@
 #                                             "PROGRAM --help" lists
 set -euo pipefail
 
-fail() { echo "manual_page_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 # The page as man shows it on an 80-column UTF-8 terminal, as plain text.
 # man-db's sandbox for groff is off: some containers refuse its system calls.

@@ -17,7 +17,7 @@ set -euo pipefail
 
 package=$(realpath "${1:?usage: package_install_test.sh PACKAGE.deb}")
 cd "$(dirname "$0")"
-fail() { echo "package_install_test: $*" >&2; exit 1; }
+. ./harness.sh
 
 # Tags of Debian's default profile; lintian shows errors and warnings, and
 # either fails the test. (It notes on stderr that it runs as root in CI.)

@@ -11,8 +11,7 @@
 #
 # Usage: screen_change_test.sh PROGRAM [SHOTS_DIRECTORY]
 set -euo pipefail
-
-fail() { echo "screen_change_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
 brightest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
@@ -20,24 +19,16 @@ less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: screen_change_test.sh PROGRAM [SHOTS_DIRECTORY]}
-  for tool in Xvfb xrandr xdotool import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-  done
-  . "$(dirname "$0")/virtual_display.sh"
-  work=$(mktemp -d)
-  start_virtual_display 1920x1080 || exit 1
-  trap 'stop_virtual_display; rm -rf "$work"' EXIT
-  status=0
-  timeout 90 "$BASH" "$0" --on-display "$program" "${2:-$work}" || status=$?
-  exit "$status"
+  require_tools xrandr xdotool import convert
+  run_again_on_display 1920x1080 90 "$program" "${2:-}"
 fi
 
 program=$2
-shots=$3
+shots=${3:-$TEST_WORKDIR}
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1) || fail "no window appeared"
+window=$(program_window)
 sleep 1
 
 xrandr --setmonitor halvora-test 1280/339x720/191+0+0 screen >/dev/null
@@ -82,6 +73,5 @@ for _ in $(seq 50); do
 done
 [ "$place" = "640,360 1280x720" ] || fail "the window stands at $place, not on the screen at 640,360 of 1280 x 720"
 
-. "$(dirname "$0")/program_end.sh"
 expect_esc_ends_program "$pid"
 echo "screen_change_test: the window took the new 1280 x 720 screen in both layouts, and followed it to 640,360"

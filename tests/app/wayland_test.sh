@@ -17,9 +17,7 @@
 #
 # Usage: wayland_test.sh PROGRAM [SHOTS_DIRECTORY]
 set -euo pipefail
-
-fail() { echo "wayland_test: $*" >&2; exit 1; }
-. "$(dirname "$0")/program_end.sh"
+. "$(dirname "$0")/harness.sh"
 
 # Luminance (0 to 1) of the darkest pixel of a region WxH+X+Y of a picture.
 darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
@@ -189,13 +187,10 @@ if [ "${1:-}" = "--seat-part" ]; then
 fi
 
 program=${1:?usage: wayland_test.sh PROGRAM [SHOTS_DIRECTORY]}
-for tool in weston weston-screenshooter Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-done
+require_tools weston weston-screenshooter Xvfb xdotool import convert
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
   fail "Qt's Wayland platform is missing (qt6-wayland; script/bootstrap installs it)"
 
-. "$(dirname "$0")/virtual_display.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
 shots=${2:-$work}

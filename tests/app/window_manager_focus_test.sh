@@ -8,22 +8,15 @@
 #
 # Usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER
 set -euo pipefail
-
-fail() { echo "window_manager_focus_test: $*" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 if [ "${1:-}" != "--on-display" ]; then
   program=${1:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
   manager=${2:?usage: window_manager_focus_test.sh PROGRAM WINDOW_MANAGER}
-  for tool in Xvfb dbus-run-session xdotool xprop xlogo "$manager"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-  done
-  . "$(dirname "$0")/virtual_display.sh"
-  start_virtual_display 1920x1080 || exit 1
-  trap stop_virtual_display EXIT
+  require_tools dbus-run-session xdotool xprop xlogo "$manager"
   # Some window managers look for a session bus; each run gets its own.
-  status=0
-  timeout 120 dbus-run-session -- "$BASH" "$0" --on-display "$program" "$manager" || status=$?
-  exit "$status"
+  on_display_wrapper=(dbus-run-session --)
+  run_again_on_display 1920x1080 120 "$program" "$manager"
 fi
 
 program=$2
@@ -53,7 +46,7 @@ rm -f "$manager_log"
 "$program" &
 pids+=($!)
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1) || fail "no window appeared"
+window=$(program_window)
 
 # The prompts are the program's other windows; their title is today's date.
 prompt_count() { xdotool search --all --pid "$program_pid" --onlyvisible --name '.' 2>/dev/null | grep -cvx "$window" || true; }
@@ -118,7 +111,6 @@ kill "$other"
 wait "$other" 2>/dev/null || true
 wait_until_program_active || fail "the keyboard did not come back after a window above closed"
 
-. "$(dirname "$0")/program_end.sh"
 wait_until_program_active || fail "the keyboard is not on the window before the last Esc"
 expect_esc_ends_program "$program_pid"
 kill -0 "$manager_pid" 2>/dev/null || fail "$manager died during the run"

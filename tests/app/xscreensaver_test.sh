@@ -12,15 +12,11 @@
 #
 # Usage: xscreensaver_test.sh PROGRAM
 set -euo pipefail
-
-fail() { echo "xscreensaver_test: $*" >&2; [ -f "${log:-}" ] && sed 's/^/  log: /' "$log" >&2; exit 1; }
+. "$(dirname "$0")/harness.sh"
 
 program=${1:?usage: xscreensaver_test.sh PROGRAM}
-for tool in Xvfb xscreensaver xscreensaver-command import; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
-done
+require_tools Xvfb xscreensaver xscreensaver-command import convert
 
-. "$(dirname "$0")/virtual_display.sh"
 workdir=$(mktemp -d)
 cleanup() {
   stop_virtual_display
@@ -48,6 +44,8 @@ unfade: False
 programs: $workdir/halvora --root \\n
 CONFIG
 log=$home/xscreensaver.log
+# A failure shows the daemon's log.
+fail_log=$log
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$home" "$workdir/runtime"
 
 start_virtual_display 1280x1024 -ac || fail "Xvfb did not start"
@@ -76,7 +74,7 @@ command_as_user -version || fail "the daemon did not answer within thirty second
 
 # Runs hack NUMBER of the list, whose command line is COMMAND.
 run_hack() {
-  local number=$1 command=$2 hack_pid="" missing colours state ended=""
+  local number=$1 command=$2 hack_pid="" missing state ended=""
   command_as_user -select "$number" || fail "the daemon refused to activate hack $number"
   for _ in $(seq 100); do
     hack_pid=$(grep -F "forked \"$command\" in pid" "$log" | sed -n 's/.* in pid \([0-9]*\).*/\1/p' | tail -n 1 || true)
@@ -88,9 +86,7 @@ run_hack() {
   # The whole screen is the daemon's window; a margin keeps clear of its edges.
   for _ in $(seq 50); do
     import -display "$display" -window root "$workdir/screen.png"
-    colours=$(convert "$workdir/screen.png" -crop 1240x984+20+20 +repage -unique-colors txt:-)
-    missing=""
-    for colour in 0000FF FF0000 FFFF00 FF8000 FF00FF; do grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"; done
+    missing=$(missing_level1_colours "$workdir/screen.png" 1240x984+20+20)
     [ -z "$missing" ] && break
     sleep 0.2
   done

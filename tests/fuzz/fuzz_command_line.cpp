@@ -18,7 +18,7 @@
 #include "app/command_line.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "ui/logic/setting_rules.h"
-#include "ui/toolkit/locale_number_format.h"
+#include "ui/toolkit/locale_numbers.h"
 
 namespace halvora::fuzzing {
 namespace {

@@ -5,6 +5,8 @@
 namespace halvora {
 namespace {
 
+// QT-WORKAROUND: QLocale::toDouble refuses numbers that QLocale::toString wrote.
+// Its canary: Locales/QtLocaleFault.*
 // Qt's reader does not take every form its writer produces: signs wrapped in
 // a bidirectional mark (Arabic, Persian, Hebrew: "؜-٥") and exponents spelt
 // out ("اس", "×۱۰^", "×10^"). Those read as the plain sign and "E", which the
@@ -17,6 +19,10 @@ QString AsTheReaderTakesIt(QString text, const QLocale& locale) {
   }
   if (exponent.size() > 1) text.replace(exponent, QStringLiteral("E"));
   return text;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<double> Read(const QString& text, const QLocale& locale) {
@@ -38,6 +44,22 @@ QString WriteLocaleNumber(double value, const QLocale& locale) {
   QLocale plain = locale;
   plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
   return plain.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> LocaleNumberFormat::ReadNumber(std::string_view text) {
+  return ReadLocaleNumber(FromUtf8(text), locale_);
+}
+
+std::string LocaleNumberFormat::WriteNumber(double value) {
+  return WriteLocaleNumber(value, locale_).toStdString();
+}
+
+std::string LocaleNumberFormat::DecimalPoint() { return locale_.decimalPoint().toStdString(); }
+
+LocaleNumberFormat CommandLineNumbers() {
+  QLocale c = QLocale::c();
+  c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+  return LocaleNumberFormat(c);
 }
 
 }  // namespace halvora

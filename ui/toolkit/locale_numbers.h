@@ -1,4 +1,7 @@
-// Numbers the user types and numbers the window writes, in a given locale.
+// Numbers the user types and numbers the window writes, in a given locale:
+// as Qt strings (ReadLocaleNumber, WriteLocaleNumber), and behind the plain
+// NumberFormat interface that the acceptance rules and refusal lines speak
+// (LocaleNumberFormat). Needs only QtCore.
 //
 // The caller passes the locale (the program passes the default QLocale(),
 // which is the system's unless a test pins another). A text is a number when,
@@ -10,6 +13,10 @@
 // same double, in every locale: the reader also takes the signs wrapped in
 // bidirectional marks and the spelt-out exponents that some locales write
 // but Qt's own reader refuses.
+//
+// The settings prompts use the user's locale; the command line uses
+// CommandLineNumbers(), the C locale that also refuses group separators, so
+// that "--interval 1,5" is no number rather than fifteen.
 #pragma once
 
 #include <optional>
@@ -17,11 +24,32 @@
 #include <QLocale>
 #include <QString>
 
+#include "ui/logic/number_format.h"
+
 namespace halvora {
 
 std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale);
 
 // The shortest text that reads back as `value`, with no group separators.
 QString WriteLocaleNumber(double value, const QLocale& locale);
+
+// Numbers in one QLocale, read and written as above.
+class LocaleNumberFormat final : public NumberFormat {
+ public:
+  explicit LocaleNumberFormat(QLocale locale) : locale_(std::move(locale)) {}
+
+  std::optional<double> ReadNumber(std::string_view text) override;
+  std::string WriteNumber(double value) override;
+  std::string DecimalPoint() override;
+
+  const QLocale& Locale() const { return locale_; }
+
+ private:
+  QLocale locale_;
+};
+
+// The C locale as the command line reads it: a point for decimals, Latin
+// digits, no group separators.
+LocaleNumberFormat CommandLineNumbers();
 
 }  // namespace halvora

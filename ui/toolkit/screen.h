@@ -1,11 +1,25 @@
 // The screen the window lays itself out on: its size in twips and the twips
-// scale of its logical DPI. Needs a QGuiApplication for the real screen.
+// scale of its logical DPI (ScreenMetrics), and when it may have changed
+// (ScreenWatch). Needs a QGuiApplication for the real screen.
+//
+// ScreenWatch tells when the screen's size, its resolution, or which screen
+// is the primary one may have changed. Qt reports such changes in two ways,
+// and both are watched. On X11 a change of the screen's size (a RandR mode or
+// monitor change) arrives as a screen added, the primary screen changed and
+// the old screen removed, in a burst; on Wayland it arrives as a geometry
+// change of the screen itself. Every burst of reports within one pass of the
+// event loop becomes one Changed(), delivered from the event loop once the
+// screens have settled.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include "ui/logic/twips.h"
 #include "ui/toolkit/twips_scale.h"
+
+class QScreen;
 
 namespace halvora {
 
@@ -22,5 +36,20 @@ struct ScreenMetrics {
 ScreenMetrics ReadPrimaryScreen();
 // A screen of `width_px` x `height_px` pixels at the given logical DPI.
 ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi);
+
+class ScreenWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ScreenWatch(QObject* parent = nullptr);
+
+ signals:
+  void Changed();
+
+ private:
+  void Watch(QScreen* screen);
+
+  QTimer settle_;
+};
 
 }  // namespace halvora

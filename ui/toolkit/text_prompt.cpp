@@ -11,8 +11,8 @@
 #include <QScreen>
 
 #include "ui/logic/place_inside.h"
-#include "ui/toolkit/prompt_accessibility.h"
-#include "ui/toolkit/window_hints.h"
+#include "ui/toolkit/a11y/prompt_accessibility.h"
+#include "ui/toolkit/x11/window_hints.h"
 
 namespace halvora {
 namespace {

@@ -17,17 +17,17 @@
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
 #include "ui/logic/window_layout.h"
-#include "ui/toolkit/blocked_controls.h"
+#include "ui/toolkit/a11y/blocked_controls.h"
+#include "ui/toolkit/a11y/name_change_relay.h"
 #include "ui/toolkit/caption_font.h"
-#include "ui/toolkit/embedded_window.h"
 #include "ui/toolkit/locale_numbers.h"
-#include "ui/toolkit/name_change_relay.h"
 #include "ui/toolkit/pointer_hider.h"
 #include "ui/toolkit/program_end.h"
-#include "ui/toolkit/screen_watch.h"
-#include "ui/toolkit/window_focus.h"
-#include "ui/toolkit/window_hints.h"
-#include "ui/toolkit/window_visibility.h"
+#include "ui/toolkit/screen.h"
+#include "ui/toolkit/x11/embedded_window.h"
+#include "ui/toolkit/x11/window_focus.h"
+#include "ui/toolkit/x11/window_hints.h"
+#include "ui/toolkit/x11/window_visibility.h"
 #include "ui/window/held_text_label.h"
 #include "ui/window/star_frame.h"
 #include "ui/window/window_accessibility.h"
@@ -55,39 +55,43 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
     : frmHalvora(StartingValues{}, std::move(screen), parent) {}
 
 frmHalvora::frmHalvora(const StartingValues& start, ScreenSource screen, QWidget* parent)
+    : frmHalvora(std::move(screen), parent, start, nullptr) {}
+
+frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start)
+    : frmHalvora(std::move(screen), nullptr, start, &host) {}
+
+frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const ForeignWindow* host)
     : QWidget(parent),
       screen_source_(std::move(screen)),
       screen_(screen_source_()),
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
+  // Screensaver mode (a host given) shows the field alone inside the host and
+  // leaves out all a user works with: the announced renames, the window's
+  // place on the desktop and its keyboard focus, the keys, the settings
+  // prompts and the watch on the screen (the host's size is the screen).
+  const bool screensaver = host != nullptr;
   InstallWindowAccessibility();
-  InstallNameChangeRelay();
+  if (!screensaver) InstallNameChangeRelay();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
-  MakeBorderlessScreenWindow(*this);
-  KeepFocusWhenOrphaned(*this);
+  if (screensaver) {
+    EmbedInto(*this, *host);
+  } else {
+    MakeBorderlessScreenWindow(*this);
+    KeepFocusWhenOrphaned(*this);
+  }
   CreateControls();
-  ConnectKeyboard();
-  settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale());
-  settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
+  if (!screensaver) {
+    ConnectKeyboard();
+    ConnectSettingsPrompts();
+  }
   Form_Load(start);
-  connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
-  RestWhileUnseen();
-  tmr0_.Start();
-}
-
-frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start)
-    : screen_source_(std::move(screen)),
-      screen_(screen_source_()),
-      twips_(screen_.scale),
-      tmr0_([this] { tmr0_Timer(); }) {
-  InstallWindowAccessibility();
-  setObjectName(QStringLiteral("frmHalvora"));
-  setWindowTitle(QString::fromLatin1(kWindowTitle));
-  EmbedInto(*this, host);
-  CreateControls();
-  Form_Load(start);
-  ShowFieldOnly();
+  if (screensaver) {
+    ShowFieldOnly();
+  } else {
+    connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
+  }
   RestWhileUnseen();
   tmr0_.Start();
 }
@@ -102,14 +106,17 @@ void frmHalvora::RestWhileUnseen() {
 }
 
 void frmHalvora::ShowFieldOnly() {
-  for (QWidget* control : {static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
-                           static_cast<QWidget*>(cmdFullScreen_), static_cast<QWidget*>(lblInterval_)}) {
-    control->hide();
+  for (QWidget* control : Controls()) {
+    if (control != fraHalvora_) control->hide();
   }
-  // The full-screen layout, whose state lives in this caption, as after the toggle.
-  cmdFullScreen_->setText(QString::fromLatin1(kCloseFullScreenCaption));
+  // The full-screen layout, as after the toggle.
+  SetFullScreenLayout(true);
   fraHalvora_->SetCaption(QString());
   FollowScreen();
+}
+
+std::array<QWidget*, 6> frmHalvora::Controls() const {
+  return {lblCount_, lblInterval_, cmdSet_Refresh_, cmdExit_, fraHalvora_, cmdFullScreen_};
 }
 
 void frmHalvora::CreateControls() {
@@ -132,15 +139,16 @@ void frmHalvora::CreateControls() {
   new PointerHider(*fraHalvora_, std::chrono::milliseconds(kPointerRestMs));
 
   // Back to front; the labels lie on the window's own surface beneath all.
-  for (QWidget* control : {static_cast<QWidget*>(lblCount_), static_cast<QWidget*>(lblInterval_),
-                           static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
-                           static_cast<QWidget*>(fraHalvora_), static_cast<QWidget*>(cmdFullScreen_)}) {
-    control->raise();
-  }
+  for (QWidget* control : Controls()) control->raise();
 
   connect(cmdSet_Refresh_, &QPushButton::clicked, this, [this] { cmdSet_Refresh_Click(); });
   connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
   connect(cmdFullScreen_, &QPushButton::clicked, this, [this] { cmdFullScreen_Click(); });
+}
+
+void frmHalvora::ConnectSettingsPrompts() {
+  settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale());
+  settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
 }
 
 void frmHalvora::ConnectKeyboard() {
@@ -178,7 +186,7 @@ void frmHalvora::PlaceControls(const WindowLayout& layout) {
   Place(cmdExit_, layout.exit_button);
   Place(cmdSet_Refresh_, layout.refresh_button);
   exit_button_height_ = layout.exit_button.height;
-  PlaceFrame(InFullScreenLayout() ? FullScreenFrame(screen_.size) : layout.frame);
+  PlaceFrame(full_screen_layout_ ? FullScreenFrame(screen_.size) : layout.frame);
   Place(lblInterval_, layout.interval_label);
   Place(lblCount_, layout.count_label);
   FitCaptionFont();
@@ -197,15 +205,16 @@ void frmHalvora::FitCaptionFont() {
       {lblInterval_, widest_interval},
   }};
   const QFont font = FontFittingCaptions(QApplication::font(), captions);
-  for (QWidget* control : {static_cast<QWidget*>(cmdSet_Refresh_), static_cast<QWidget*>(cmdExit_),
-                           static_cast<QWidget*>(cmdFullScreen_), static_cast<QWidget*>(lblInterval_),
-                           static_cast<QWidget*>(fraHalvora_)}) {
-    control->setFont(font);
+  for (QWidget* control : Controls()) {
+    // lblCount is never shown.
+    if (control != lblCount_) control->setFont(font);
   }
 }
 
-bool frmHalvora::InFullScreenLayout() const {
-  return cmdFullScreen_->text() == QLatin1String(kCloseFullScreenCaption);
+// The Full Screen button offers the way out of the layout the window is in.
+void frmHalvora::SetFullScreenLayout(bool full_screen) {
+  full_screen_layout_ = full_screen;
+  cmdFullScreen_->setText(QString::fromLatin1(full_screen ? kCloseFullScreenCaption : kFullScreenCaption));
 }
 
 void frmHalvora::FollowScreen() {
@@ -286,12 +295,12 @@ void frmHalvora::cmdFullScreen_Click() {
   if (caption == QLatin1String(kFullScreenCaption)) {
     PlaceFrame(FullScreenFrame(screen_source_().size));
     StoreFieldExtent();
-    cmdFullScreen_->setText(QString::fromLatin1(kCloseFullScreenCaption));
+    SetFullScreenLayout(true);
     fraHalvora_->SetCaption(QString());
   } else if (caption == QLatin1String(kCloseFullScreenCaption)) {
     PlaceFrame(NormalFrame(screen_source_().size, exit_button_height_));
     StoreFieldExtent();
-    cmdFullScreen_->setText(QString::fromLatin1(kFullScreenCaption));
+    SetFullScreenLayout(false);
     cmdSet_Refresh_->setFocus();
     fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
   }

@@ -33,6 +33,7 @@
 // that locale's digits too.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -123,11 +124,16 @@ class frmHalvora : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The one start-up of every constructor; `host` is the screensaver mode's.
+  frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const ForeignWindow* host);
   void CreateControls();
+  // The children, back to front.
+  std::array<QWidget*, 6> Controls() const;
   void ConnectKeyboard();
+  void ConnectSettingsPrompts();
   void Form_Load(const StartingValues& start);
   void PlaceControls(const WindowLayout& layout);
-  bool InFullScreenLayout() const;
+  void SetFullScreenLayout(bool full_screen);
   void FitCaptionFont();
   void Place(QWidget* control, const TwipsRect& rect) const;
   void PlaceFrame(const TwipsRect& rect);
@@ -149,6 +155,8 @@ class frmHalvora : public QWidget {
 
   TwipsRect frame_twips_;
   double exit_button_height_ = 0.0;
+  // The layout the window is in; the Full Screen button's caption follows it.
+  bool full_screen_layout_ = false;
   // While the settings sequence runs, its prompts block every button.
   bool sequence_running_ = false;
 

@@ -9,10 +9,10 @@
 #include <QApplication>
 
 #include "ui/logic/refusal_reason.h"
-#include "ui/toolkit/embedded_window.h"
-#include "ui/toolkit/end_signals.h"
-#include "ui/toolkit/foreign_window.h"
+#include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen.h"
+#include "ui/toolkit/x11/embedded_window.h"
+#include "ui/toolkit/x11/foreign_window.h"
 #include "ui/window/main_window.h"
 
 namespace halvora {

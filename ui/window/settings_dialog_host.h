@@ -9,7 +9,7 @@
 #include <QLocale>
 
 #include "ui/logic/settings_host.h"
-#include "ui/toolkit/locale_number_format.h"
+#include "ui/toolkit/locale_numbers.h"
 
 class QLabel;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ui/toolkit/foreign_window.h"
+#include "ui/toolkit/x11/foreign_window.h"
 
 #include <cstdlib>
 #include <vector>
@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/toolkit/name_change_relay.h"
+#include "ui/toolkit/a11y/name_change_relay.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

@@ -1,4 +1,4 @@
-#include "ui/toolkit/window_visibility.h"
+#include "ui/toolkit/x11/window_visibility.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/window_focus.h"
+#include "ui/toolkit/x11/window_focus.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
 namespace {

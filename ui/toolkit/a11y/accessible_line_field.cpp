@@ -1,4 +1,4 @@
-#include "ui/toolkit/accessible_line_field.h"
+#include "ui/toolkit/a11y/accessible_line_field.h"
 
 #include <algorithm>
 
@@ -9,14 +9,20 @@
 namespace halvora {
 namespace {
 
-// QLineEdit keeps this many pixels between its frame and the text.
+// QT-WORKAROUND: Qt's own box of a line edit's character ignores the frame and the text inset.
+// Its canary: QtFault.TheBoxOfALineEditsFirstCharacterIgnoresTheFrameAndTheTextInset
+// So the boxes are worked out here, with this copy of the number of pixels
+// QLineEdit keeps, privately, between its frame and the text.
 constexpr int kTextInset = 2;
 
-// Qt 6.4 never returns from a word or sentence query at the end of the text.
+// QT-WORKAROUND: Qt's word or sentence query at the end of a text never returns.
+// Its canary: QtFault.WordQueryAtTheEndOfATextNeverReturns
 bool WalksPastTheEnd(QAccessible::TextBoundaryType boundary) {
   return boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
 }
 
+// QT-WORKAROUND: Qt reports no text before the first word as (-1, 0) rather than (-1, -1).
+// Its canary: QtFault.NoTextBeforeTheFirstWordEndsAtZeroRatherThanMinusOne
 // Qt reports "no item" as (-1, -1) or, before the first word, as (-1, 0);
 // clients get the one form.
 QString NoneAsMinusOne(QString piece, int* start_offset, int* end_offset) {
@@ -153,6 +159,8 @@ QString AccessibleLineField::attributes(int offset, int* start_offset, int* end_
     *start_offset = *end_offset = -1;
     return {};
   }
+  // QT-WORKAROUND: Qt reports every character as an attribute run of length zero.
+  // Its canary: QtFault.EveryCharacterIsAnAttributeRunOfLengthZero
   // The field draws its whole text in one font and colour: one run.
   *start_offset = 0;
   *end_offset = length;

@@ -1,5 +1,7 @@
 // Blocks a window's controls while a modal prompt is open over it.
 //
+// QT-WORKAROUND: Qt lets assistive technology press a button behind a modal dialog.
+// Its canary: QtFault.AssistiveTechnologyPressesAButtonBehindAModalDialog
 // Qt keeps clicks and keys from a window that a modal dialog blocks, but not
 // an assistive technology's actions: a button's Press action still clicks it.
 // While a BlockedControls lives, each given control is disabled, so no path

@@ -6,8 +6,10 @@
 #include <string>
 
 #include <QAccessible>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPalette>
 #include <QWidget>
 
 #include "tests/named_cases.h"
@@ -187,6 +189,34 @@ TEST(PromptAccessibility, ThePromptIsAModalDialogWhoseEditableFieldHoldsTheDefau
     EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("100"));
     EXPECT_EQ(field->textInterface()->text(0, 3), QStringLiteral("100"));
     EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Enter an Increment from 1 to 65535"));
+  });
+}
+
+// Where the field draws its first character: where the highlight of its
+// selected text begins, on the screen.
+int DrawnLeftOfFirstCharacter(QLineEdit& field) {
+  QPalette palette = field.palette();
+  palette.setColor(QPalette::Highlight, Qt::red);
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::red);
+  field.setPalette(palette);
+  field.selectAll();
+  const QImage image = field.grab().toImage();
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixelColor(x, y) == QColor(Qt::red)) return field.mapToGlobal(QPoint(x, 0)).x();
+    }
+  }
+  return -1;
+}
+
+// The boxes rest on a copy of the line edit's private text inset: this fails
+// when Qt draws the text elsewhere.
+TEST(PromptAccessibility, TheFirstCharactersBoxStartsWhereTheFieldDrawsIt) {
+  WhilePromptIsOpen(QStringLiteral("100"), [](QInputDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>();
+    const int drawn_at = DrawnLeftOfFirstCharacter(*field);
+    ASSERT_GE(drawn_at, 0);
+    EXPECT_EQ(FieldOf(dialog)->textInterface()->characterRect(0).left(), drawn_at);
   });
 }
 

@@ -1,5 +1,7 @@
 // Announces a changed accessible name or description with its text.
 //
+// QT-WORKAROUND: Qt's AT-SPI bridge announces a changed name with the object where the name belongs.
+// Its canary: QtFault.NameChangeIsAnnouncedWithoutTheName
 // Qt 6.4's AT-SPI bridge sends the object itself where the new text belongs
 // (object:property-change:accessible-name, any_data), so a screen reader has
 // nothing to say: Orca stays silent when the focused Full Screen button turns

@@ -1,4 +1,4 @@
-#include "ui/toolkit/blocked_controls.h"
+#include "ui/toolkit/a11y/blocked_controls.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "ui/toolkit/blocked_controls.h"
+#include "ui/toolkit/a11y/blocked_controls.h"
 
 namespace halvora {
 namespace {

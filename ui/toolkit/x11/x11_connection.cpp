@@ -1,4 +1,4 @@
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,17 +1,18 @@
-#include "ui/toolkit/prompt_accessibility.h"
+#include "ui/toolkit/a11y/prompt_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "ui/toolkit/accessible_line_field.h"
+#include "ui/toolkit/a11y/accessible_line_field.h"
 
 namespace halvora {
 namespace {
 
-// Qt offers a dialog without its modal state, so a screen reader cannot tell
-// that the window behind it is blocked.
+// QT-WORKAROUND: Qt's accessible dialog does not report that it is modal.
+// Its canary: QtFault.AModalDialogDoesNotSayItIsModal
+// A screen reader could not tell that the window behind it is blocked.
 class AccessiblePromptDialog : public QAccessibleWidget {
  public:
   explicit AccessiblePromptDialog(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}

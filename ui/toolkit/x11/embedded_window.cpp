@@ -1,9 +1,9 @@
-#include "ui/toolkit/embedded_window.h"
+#include "ui/toolkit/x11/embedded_window.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/toolkit/foreign_window.h"
+#include "ui/toolkit/x11/foreign_window.h"
 
 namespace halvora {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/window_hints.h"
+#include "ui/toolkit/x11/window_hints.h"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "ui/toolkit/x11_connection.h"
+#include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
 namespace {

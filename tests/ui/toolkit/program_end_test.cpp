@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "ui/toolkit/end_signals.h"
+#include "ui/toolkit/program_end.h"
 
 namespace halvora {
 namespace {

@@ -1,0 +1,128 @@
+# shellcheck shell=bash
+# Sourced by every whole-program test, right after `set -euo pipefail`:
+#
+#   . "$(dirname "$0")/harness.sh"
+#
+# It defines functions and one list, and starts nothing by itself.
+#
+#   fail MESSAGE...                 "NAME: MESSAGE" on stderr (NAME is the
+#                                   script's, without .sh), then the lines of
+#                                   the file named by fail_log if one is set,
+#                                   and exit status 1
+#   require_tools TOOL...           fails naming the first tool not installed
+#   start_virtual_display WxH[xDEPTH] [XVFB_OPTION...]
+#                                   a virtual X display of its own, 24 bits
+#                                   per pixel unless the size names its
+#                                   depth: exports DISPLAY; the server's pid
+#                                   is in VIRTUAL_DISPLAY_PID
+#   stop_virtual_display
+#   run_again_on_display WxH SECONDS ARG...
+#                                   the first stage of a test in two: runs
+#                                   this script again as `SCRIPT --on-display
+#                                   ARG...` on a display of its own, inside the
+#                                   command in the array on_display_wrapper if
+#                                   one is set, with a scratch folder in
+#                                   TEST_WORKDIR, for at most SECONDS; then
+#                                   exits with that run's status
+#   program_window                  the id of the program's main window once
+#                                   it is mapped; fails after twenty seconds
+#   level1_colours                  the five level-1 colours, as RRGGBB
+#   missing_level1_colours PICTURE [WxH+X+Y]
+#                                   the level-1 colours not in the picture
+#                                   (or that part of it): " #RRGGBB ...", or
+#                                   nothing
+#   expect_program_ends PID WHAT [LOG]
+#                                   the program (a child of this shell) ends
+#                                   by itself within five seconds of WHAT,
+#                                   with status 0; LOG's tail goes with a
+#                                   failure
+#   expect_esc_ends_program PID [LOG]
+#                                   the same after an Esc
+#
+# The X server picks the first free display number itself (-displayfd), so
+# runs in parallel (CTest's, or other programs') cannot take the same one.
+
+fail() {
+  echo "$(basename "$0" .sh): $*" >&2
+  if [ -n "${fail_log:-}" ] && [ -f "$fail_log" ]; then sed 's/^/  log: /' "$fail_log" >&2; fi
+  exit 1
+}
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (script/bootstrap installs it)"
+  done
+}
+
+start_virtual_display() {
+  local number_file screen=$1
+  [[ $screen == *x*x* ]] || screen+=x24
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
+  VIRTUAL_DISPLAY_PID=$!
+  # The server writes its number once it takes connections.
+  for _ in $(seq 200); do
+    [ -s "$number_file" ] && break
+    kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$number_file" ]; then
+    rm -f "$number_file"
+    echo "virtual display: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$(tr -d '\n' <"$number_file")"
+  rm -f "$number_file"
+}
+
+stop_virtual_display() {
+  [ -n "${VIRTUAL_DISPLAY_PID:-}" ] || return 0
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  VIRTUAL_DISPLAY_PID=""
+}
+
+run_again_on_display() {
+  local size=$1 seconds=$2 status=0
+  shift 2
+  require_tools Xvfb
+  TEST_WORKDIR=$(mktemp -d)
+  export TEST_WORKDIR
+  trap 'stop_virtual_display; rm -rf "$TEST_WORKDIR"' EXIT
+  start_virtual_display "$size" || fail "Xvfb did not start"
+  timeout "$seconds" ${on_display_wrapper[@]+"${on_display_wrapper[@]}"} "$BASH" "$0" --on-display "$@" ||
+    status=$?
+  exit "$status"
+}
+
+program_window() {
+  timeout 20 xdotool search --sync --name '^The Halvora$' | head -n 1 || fail "no window appeared"
+}
+
+level1_colours=(0000FF FF0000 FFFF00 FF8000 FF00FF)
+
+missing_level1_colours() {
+  local colours colour missing=""
+  colours=$(convert "$1" ${2:+-crop "$2" +repage} -unique-colors txt:-)
+  for colour in "${level1_colours[@]}"; do
+    grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"
+  done
+  echo "$missing"
+}
+
+expect_program_ends() {
+  local pid=$1 what=$2 log=${3:-} status=0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program still runs five seconds after $what"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after $what${log:+: $(tail -n 40 "$log")}"
+}
+
+expect_esc_ends_program() {
+  xdotool key Escape
+  expect_program_ends "$1" Esc "${2:-}"
+}
