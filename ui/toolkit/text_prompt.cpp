@@ -21,11 +21,13 @@ namespace {
 // for its size.
 void BuildLayout(QInputDialog& dialog) { dialog.minimumSizeHint(); }
 
+// QT-WORKAROUND: Qt keeps the pixmaps of every new dialog's button icons after the dialog is gone.
+// Its canary: QtFault.DialogButtonIconPixmapsPileUp
 // OK and Cancel as plain text buttons. The style gives each new prompt's
-// buttons new icons, and the toolkit keeps every pixmap painted from an icon
-// in its pixmap cache under that icon's own key, long after the prompt is
-// gone: a user or a script answering prompts without pause made the program
-// grow by kilobytes a second without end.
+// buttons new icons, and Qt keeps every pixmap painted from an icon in its
+// pixmap cache under that icon's own key, long after the prompt is gone: a
+// user or a script answering prompts without pause made the program grow by
+// kilobytes a second without end.
 void DropButtonIcons(QInputDialog& dialog) {
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setIcon(QIcon());
 }
