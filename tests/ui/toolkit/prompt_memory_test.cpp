@@ -27,6 +27,9 @@ using halvora::testing::AnswerNextPrompt;
 // What is left grows by some 50 KB over the first few hundred prompts and
 // then no more.
 TEST(PromptMemory, PromptAfterPromptLeavesTheHeapLevel) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps the heap out of mallinfo2()";
+#endif
   QWidget owner;
   TextPrompt request;
   request.prompt = QStringLiteral("DecayFactor");

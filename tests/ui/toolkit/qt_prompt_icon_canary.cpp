@@ -23,6 +23,9 @@ using halvora::testing::AnswerNextPrompt;
 
 #if defined(__GLIBC__)
 TEST(QtFault, DialogButtonIconPixmapsPileUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps the heap out of mallinfo2()";
+#endif
   QWidget owner;
   const auto show_dialogs = [&owner](int count) {
     for (int i = 0; i < count; ++i) {
