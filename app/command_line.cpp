@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,6 +14,7 @@
 #include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
+#include "ui/logic/settings_table.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/locale_numbers.h"
 
@@ -23,61 +27,31 @@ namespace {
 
 constexpr std::string_view kProgram = "halvora";
 
-// An option that takes a number, judged by a setting's acceptance rule.
-// `store` gets the number as given and the value the rule made of it.
-struct NumberOption {
+// An option that chooses how the program runs rather than a setting's
+// value (the settings' options come from the settings table). Consecutive
+// rows of one section share a heading in --help. A new mode is a row here
+// and one step of ParseCommandLine that reads it.
+struct ModeOption {
+  std::string_view section;
   std::string_view name;
-  std::string_view value_name;
+  std::string_view value_name;  // empty for an option that takes no value
   std::string_view meaning;
-  const NumberRule& rule;
-  double default_value;
-  void (*store)(StartingValues&, double given, double value);
 };
-
-template <std::size_t g>
-void StoreCoefficient(StartingValues& start, double /*given*/, double value) {
-  start.coefficients[g] = value;
-}
-
-const std::array<NumberOption, 8> kNumberOptions{{
-    {"interval", "MS", "tick interval in milliseconds", kIntervalRule, kDefaultTickIntervalMs,
-     // The label shows the interval as given; the timer rounds it by the same rule.
-     [](StartingValues& s, double given, double /*value*/) { s.interval_ms = given; }},
-    {"decay-factor", "N", "decay factor of the level-1 stars", kDecayFactorRule, Parameters{}.L1_DecayFactor,
-     [](StartingValues& s, double, double v) { s.decay_factor = static_cast<std::int16_t>(v); }},
-    {"magnification", "X", "magnification of the field", kMagnificationRule, Parameters{}.Mag0,
-     [](StartingValues& s, double, double v) { s.magnification = static_cast<float>(v); }},
-    {"coefficient-a", "X", "drift coefficient of group A", kCoefficientRule, kDefaultCoefficient, StoreCoefficient<0>},
-    {"coefficient-b", "X", "drift coefficient of group B", kCoefficientRule, kDefaultCoefficient, StoreCoefficient<1>},
-    {"coefficient-c", "X", "drift coefficient of group C", kCoefficientRule, kDefaultCoefficient, StoreCoefficient<2>},
-    {"coefficient-d", "X", "drift coefficient of group D", kCoefficientRule, kDefaultCoefficient, StoreCoefficient<3>},
-    {"coefficient-e", "X", "drift coefficient of group E", kCoefficientRule, kDefaultCoefficient, StoreCoefficient<4>},
-}};
-
-// A yes/no setting: --NAME sets it, --no-NAME clears it.
-struct FlagOption {
-  std::string_view name;
-  std::string_view meaning;
-  std::optional<bool> StartingValues::*member;
-  bool default_value;
-};
-
-const std::array<FlagOption, 3> kFlagOptions{{
-    {"start-at-centre", "new level-1 stars at their group's centre of mass, else at a random place",
-     &StartingValues::start_at_centre, Parameters{}.L1_Start_At_L0_CM},
-    {"dynamics", "level-1 stars drift toward their group's centre of mass", &StartingValues::dynamics,
-     Parameters{}.L0_to_L1_Dynamics},
-    {"hide-transients", "level-0 stars drawn in the frame's background colour", &StartingValues::hide_transients,
-     Parameters{}.L0_Hidden},
-}};
 
 constexpr std::string_view kRootOption = "root";
 constexpr std::string_view kWindowIdOption = "window-id";
+
+const std::array kModeOptions{
+    ModeOption{"Screensaver mode", kRootOption, "",
+               "draw into the root window (the virtual root the screensaver daemon provides)"},
+    ModeOption{"Screensaver mode", kWindowIdOption, "ID", "draw into the X window ID (decimal or 0x-hex)"},
+};
+
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
 
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 std::string Long(std::string_view name) { return "--" + std::string(name); }
 
@@ -86,23 +60,41 @@ QCommandLineOption Hidden(QCommandLineOption option) {
   return option;
 }
 
+std::string NegatedName(const Setting& setting) { return "no-" + std::string(setting.option); }
+
+QCommandLineOption ValueOption(std::string_view name, std::string_view value_name) {
+  return QCommandLineOption(ToQString(name), QString(), ToQString(value_name));
+}
+
+// Whether the option `name` (without its dashes) takes a value.
+bool TakesValue(std::string_view name) {
+  for (const Setting& setting : kSettings) {
+    if (setting.option == name) return !IsYesNo(setting);
+  }
+  for (const ModeOption& option : kModeOptions) {
+    if (option.name == name) return !option.value_name.empty();
+  }
+  return std::find(kToolkitOptions.begin(), kToolkitOptions.end(), name) != kToolkitOptions.end();
+}
+
 void AddOptions(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
-  for (const NumberOption& option : kNumberOptions) {
-    parser.addOption(QCommandLineOption(Q(option.name), QString(), Q(option.value_name)));
+  for (const Setting& setting : kSettings) {
+    if (IsYesNo(setting)) {
+      parser.addOption(QCommandLineOption(ToQString(setting.option)));
+      parser.addOption(QCommandLineOption(ToQString(NegatedName(setting))));
+    } else {
+      parser.addOption(ValueOption(setting.option, setting.value_name));
+    }
   }
-  for (const FlagOption& option : kFlagOptions) {
-    parser.addOption(QCommandLineOption(Q(option.name)));
-    parser.addOption(QCommandLineOption(Q("no-" + std::string(option.name))));
+  for (const ModeOption& option : kModeOptions) {
+    parser.addOption(option.value_name.empty() ? QCommandLineOption(ToQString(option.name))
+                                               : ValueOption(option.name, option.value_name));
   }
-  parser.addOption(QCommandLineOption(Q(kRootOption)));
-  parser.addOption(QCommandLineOption(Q(kWindowIdOption), QString(), QStringLiteral("ID")));
   // The toolkit's options that it is given; its others are unknown here.
-  for (std::string_view name : kToolkitOptions) {
-    parser.addOption(Hidden(QCommandLineOption(Q(name), QString(), QStringLiteral("value"))));
-  }
+  for (std::string_view name : kToolkitOptions) parser.addOption(Hidden(ValueOption(name, "value")));
 }
 
 CommandLine Refused(std::string line) {
@@ -112,47 +104,82 @@ CommandLine Refused(std::string line) {
   return result;
 }
 
-// Qt's own wording of a parse error, with whatever it quotes made safe.
-std::string ParseError(const QCommandLineParser& parser) {
+// The option whose value is missing or not wanted, in the program's own
+// words: Qt's parser says which only in an English sentence. Reads the
+// arguments as the parser does: a value option takes the next argument, or
+// what follows its "="; "--" ends the options; the last fault found counts.
+std::optional<std::string> ValueError(const QStringList& arguments) {
+  std::optional<std::string> error;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const std::string argument = Utf8(arguments[i]);
+    if (argument == "--") break;
+    if (argument.size() < 2 || argument[0] != '-') continue;
+    const std::string_view word = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
+    const std::size_t assign = word.find('=');
+    const std::string_view name = word.substr(0, assign);
+    if (!TakesValue(name)) {
+      if (assign != std::string_view::npos) {
+        error = "unexpected value after '" +
+                PrintableText(argument.substr(0, argument.size() - word.size() + assign)) + "'";
+      }
+    } else if (assign == std::string_view::npos && ++i == arguments.size()) {
+      error = "missing value after '" + PrintableText(argument) + "'";
+    }
+  }
+  return error;
+}
+
+// Why the parser refused the arguments, with whatever it quotes made safe.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
     return "unknown option " + QuotedText(Utf8(unknown.first())) + " (" + std::string(kProgram) +
            " --help lists the options)";
   }
-  // "Missing value after '--interval'." and the like, in the style of the
-  // other lines: lower case, no full stop.
-  std::string error = PrintableText(Utf8(parser.errorText()));
-  if (!error.empty() && error.back() == '.') error.pop_back();
-  if (!error.empty() && error[0] >= 'A' && error[0] <= 'Z') error[0] = static_cast<char>(error[0] - 'A' + 'a');
-  return error;
+  if (auto error = ValueError(arguments)) return *error;
+  return PrintableText(Utf8(parser.errorText()));
 }
 
-// Judges every value given for the option (the last one counts).
-std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const NumberOption& option,
+// Judges every value given for the number setting (the last one counts).
+std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const Setting& setting,
                                        NumberFormat& numbers, StartingValues& start) {
-  for (const QString& text : parser.values(Q(option.name))) {
+  for (const QString& text : parser.values(ToQString(setting.option))) {
     const std::string value = Utf8(text);
     const auto given = numbers.ReadNumber(value);
-    const Verdict verdict = Judge(option.rule, given);
-    if (!verdict.value) return OptionRefusal(Long(option.name), value, option.rule, numbers);
-    option.store(start, *given, *verdict.value);
+    const Verdict verdict = Judge(*setting.rule, given);
+    if (!verdict.value) return OptionRefusal(Long(setting.option), value, *setting.rule, numbers);
+    std::visit(Overloaded{
+                   // The label shows the interval as given; the timer rounds it by the same rule.
+                   [&](const TickIntervalPlace&) { start.interval_ms = *given; },
+                   [&](const ParameterPlace<bool>&) {},
+                   [&](const auto& place) {
+                     using Number = typename std::remove_reference_t<decltype(start.*place.start)>::value_type;
+                     start.*place.start = static_cast<Number>(*verdict.value);
+                   },
+                   [&](const CoefficientPlace& place) {
+                     start.coefficients[static_cast<std::size_t>(GroupIndex(place.group))] = *verdict.value;
+                   },
+               },
+               setting.place);
   }
   return std::nullopt;
 }
 
-// The flags in the order given, so that the last of --x and --no-x counts.
+// The yes/no settings in the order given, so that the last of --x and --no-x counts.
 void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
   for (const QString& given : parser.optionNames()) {
     const std::string name = Utf8(given);
-    for (const FlagOption& option : kFlagOptions) {
-      if (name == option.name) start.*option.member = true;
-      if (name == "no-" + std::string(option.name)) start.*option.member = false;
+    for (const Setting& setting : kSettings) {
+      const auto* place = std::get_if<ParameterPlace<bool>>(&setting.place);
+      if (place == nullptr) continue;
+      if (name == setting.option) start.*place->start = true;
+      if (name == NegatedName(setting)) start.*place->start = false;
     }
   }
 }
 
 std::optional<std::string> LastValue(const QCommandLineParser& parser, std::string_view option) {
-  const QStringList values = parser.values(Q(option));
+  const QStringList values = parser.values(ToQString(option));
   if (values.isEmpty()) return std::nullopt;
   return Utf8(values.last());
 }
@@ -168,13 +195,13 @@ std::optional<std::string> TakeScreensaverTarget(const QCommandLineParser& parse
     target = {ScreensaverTarget::Kind::kWindow, *id, std::string(named_by)};
     return std::nullopt;
   };
-  const QStringList ids = parser.values(Q(kWindowIdOption));
+  const QStringList ids = parser.values(ToQString(kWindowIdOption));
   for (const QString& id : ids) {
     if (auto refusal = take(Long(kWindowIdOption), Utf8(id))) return refusal;
   }
   if (!ids.isEmpty()) return std::nullopt;
   if (environment && !environment->empty()) return take(kWindowEnvironment, *environment);
-  if (parser.isSet(Q(kRootOption))) target = {ScreensaverTarget::Kind::kRoot, 0, Long(kRootOption)};
+  if (parser.isSet(ToQString(kRootOption))) target = {ScreensaverTarget::Kind::kRoot, 0, Long(kRootOption)};
   return std::nullopt;
 }
 
@@ -208,15 +235,36 @@ void AppendEntry(std::string& help, const std::string& option, const std::string
   help += line + "\n";
 }
 
+// The help's description of a setting: what it is, what it accepts and its default.
+std::string SettingDescription(const Setting& setting, NumberFormat& numbers) {
+  std::string description(setting.meaning);
+  const double default_value = DefaultValue(setting);
+  if (IsYesNo(setting)) return description + " (default " + (default_value != 0.0 ? "on" : "off") + ")";
+  description += ": " + AcceptedText(*setting.rule, numbers);
+  if (const std::string rounding = RoundingText(*setting.rule); !rounding.empty()) description += ", " + rounding;
+  return description + " (default " + numbers.WriteNumber(default_value) + ")";
+}
+
+std::string SettingEntry(const Setting& setting) {
+  if (IsYesNo(setting)) return Long(setting.option) + ", " + Long(NegatedName(setting));
+  return Long(setting.option) + " " + std::string(setting.value_name);
+}
+
+std::string ModeEntry(const ModeOption& option) {
+  std::string entry = Long(option.name);
+  if (!option.value_name.empty()) entry += " " + std::string(option.value_name);
+  return entry;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::optional<std::string>& xscreensaver_window) {
-  QStringList list{Q(kProgram)};
-  for (const std::string& argument : arguments) list << Q(argument);
+  QStringList list{ToQString(kProgram)};
+  for (const std::string& argument : arguments) list << ToQString(argument);
   QCommandLineParser parser;
   AddOptions(parser);
-  if (!parser.parse(list)) return Refused(ParseError(parser));
+  if (!parser.parse(list)) return Refused(ParseError(parser, list));
 
   CommandLine result;
   if (parser.isSet(QStringLiteral("help"))) {
@@ -233,8 +281,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     return Refused("unexpected argument " + QuotedText(Utf8(extra.first())) + "; the program takes options only");
   }
   LocaleNumberFormat numbers = CommandLineNumbers();
-  for (const NumberOption& option : kNumberOptions) {
-    if (auto refusal = TakeNumbers(parser, option, numbers, result.start)) return Refused(*refusal);
+  for (const Setting& setting : kSettings) {
+    if (IsYesNo(setting)) continue;
+    if (auto refusal = TakeNumbers(parser, setting, numbers, result.start)) return Refused(*refusal);
   }
   TakeFlags(parser, result.start);
   result.platform = LastValue(parser, kPlatformOption);
@@ -252,19 +301,15 @@ std::string HelpText() {
                      "Animates a two-level star field on the whole screen. The options set the\n"
                      "starting values; Refresh then offers them as its prompts' defaults.\n"
                      "\nStarting values:\n";
-  for (const NumberOption& option : kNumberOptions) {
-    std::string description = std::string(option.meaning) + ": " + AcceptedText(option.rule, numbers);
-    if (const std::string rounding = RoundingText(option.rule); !rounding.empty()) description += ", " + rounding;
-    description += " (default " + numbers.WriteNumber(option.default_value) + ")";
-    AppendEntry(help, Long(option.name) + " " + std::string(option.value_name), description);
+  for (const Setting& setting : kSettings) AppendEntry(help, SettingEntry(setting), SettingDescription(setting, numbers));
+  std::string_view section;
+  for (const ModeOption& option : kModeOptions) {
+    if (option.section != section) {
+      section = option.section;
+      help += "\n" + std::string(section) + ":\n";
+    }
+    AppendEntry(help, ModeEntry(option), std::string(option.meaning));
   }
-  for (const FlagOption& option : kFlagOptions) {
-    AppendEntry(help, Long(option.name) + ", " + Long("no-" + std::string(option.name)),
-                std::string(option.meaning) + " (default " + (option.default_value ? "on" : "off") + ")");
-  }
-  help += "\nScreensaver mode:\n";
-  AppendEntry(help, Long(kRootOption), "draw into the root window (the virtual root the screensaver daemon provides)");
-  AppendEntry(help, Long(kWindowIdOption) + " ID", "draw into the X window ID (decimal or 0x-hex)");
   help += "\n";
   AppendEntry(help, "-h, --help", "show this help and exit");
   AppendEntry(help, "-v, --version", "show the version and exit");

@@ -1,7 +1,8 @@
 // The program's command line, parsed before any window or display exists.
 //
-// Options set the starting values (ranges and rounding from the settings'
-// acceptance rules, numbers read in the C locale), and --root, --window-id
+// Options set the starting values, one option (a yes/no setting: a pair) per
+// row of the settings table (ranges and rounding from the rows' acceptance
+// rules, numbers read in the C locale), and --root, --window-id
 // and the XSCREENSAVER_WINDOW environment variable pick screensaver mode.
 // Single-dash words are long options too (-root, -window-id, as screensaver
 // daemons write them). Of Qt's own options only -platform and -display are
@@ -15,14 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/logic/exit_status.h"
 #include "ui/logic/screensaver_target.h"
 #include "ui/logic/starting_values.h"
 
 namespace halvora {
-
-// Exit statuses.
-inline constexpr int kExitNoDisplay = 1;
-inline constexpr int kExitRefused = 2;
 
 struct CommandLine {
   enum class Outcome {

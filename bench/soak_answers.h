@@ -1,6 +1,8 @@
 // Random answers for the settings prompts, each with what it must leave in
 // force: the soak bench types them into the real prompts and afterwards
-// compares the window with what the accepted answers promised.
+// compares the window with what the accepted answers promised. The prompts
+// and what each sets come from the settings table; the answers tried at each
+// kind of setting, and what they must leave, are stated here.
 //
 // The answers are read in the C locale (the bench sets it). Refused answers
 // are ones the rules turn away (out of range, not a number), so the same
@@ -13,13 +15,16 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 #include <QLabel>
 #include <QString>
 
 #include "sim/star_field.h"
 #include "ui/logic/settings_sequence.h"
+#include "ui/logic/settings_table.h"
 #include "ui/window/main_window.h"
 
 namespace halvora::bench {
@@ -28,11 +33,7 @@ namespace halvora::bench {
 struct SettingsState {
   int interval_ms = 0;
   std::string interval_label;
-  bool start_at_cm = false;
-  bool dynamics = false;
-  std::int16_t decay = 0;
-  float mag0 = 0.0f;
-  bool level0_hidden = false;
+  Parameters params;
   Color level0_color = 0;
   std::array<double, kGroupCount> coefficient{};
   std::array<std::optional<std::string>, kGroupCount> typed{};
@@ -45,11 +46,7 @@ inline SettingsState ReadState(frmHalvora& window) {
   SettingsState s;
   s.interval_ms = window.tmr0().Interval();
   s.interval_label = window.lblInterval()->text().toStdString();
-  s.start_at_cm = field.Params().L1_Start_At_L0_CM;
-  s.dynamics = field.Params().L0_to_L1_Dynamics;
-  s.decay = field.Params().L1_DecayFactor;
-  s.mag0 = field.Params().Mag0;
-  s.level0_hidden = field.Params().L0_Hidden;
+  s.params = field.Params();
   s.level0_color = field.Level0(0).FillColor;
   for (Group g : kAllGroups) {
     const auto i = static_cast<std::size_t>(GroupIndex(g));
@@ -59,26 +56,18 @@ inline SettingsState ReadState(frmHalvora& window) {
   return s;
 }
 
-enum class PromptKind { Interval, StartAtCentre, Dynamics, Decay, Magnification, Hide, Coefficient };
-
+// A prompt, by its row of the settings table.
 struct Prompt {
-  PromptKind kind;
-  int group = 0;  // for Coefficient
+  std::size_t setting;
 
   friend bool operator==(const Prompt&, const Prompt&) = default;
 };
 
 // Which prompt a dialog's text belongs to; nothing for an unknown text.
 inline std::optional<Prompt> IdentifyPrompt(const QString& text) {
-  const std::pair<const char*, PromptKind> starts[] = {
-      {"Enter an Increment", PromptKind::Interval}, {"Start L1 @ L0CM?", PromptKind::StartAtCentre},
-      {"L0 -> L1 dynamics?", PromptKind::Dynamics}, {"DecayFactor", PromptKind::Decay},
-      {"Magnification", PromptKind::Magnification}, {"Hide L0 transients?", PromptKind::Hide}};
-  for (const auto& [start, kind] : starts) {
-    if (text.startsWith(QLatin1String(start))) return Prompt{kind};
-  }
-  for (int g = 0; g < kGroupCount; ++g) {
-    if (text == QStringLiteral("Power law ") + QChar(u'A' + g)) return Prompt{PromptKind::Coefficient, g};
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    const std::string_view prompt = kSettings[i].prompt;
+    if (text.startsWith(QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())))) return Prompt{i};
   }
   return std::nullopt;
 }
@@ -94,26 +83,23 @@ class AnswerMaker {
   explicit AnswerMaker(std::uint32_t seed) : random_(seed) {}
 
   Answer For(const Prompt& prompt) {
-    switch (prompt.kind) {
-      case PromptKind::Interval:
-        return Interval();
-      case PromptKind::StartAtCentre:
-        return Flag([](SettingsState& s, bool v) { s.start_at_cm = v; });
-      case PromptKind::Dynamics:
-        return Flag([](SettingsState& s, bool v) { s.dynamics = v; });
-      case PromptKind::Decay:
-        return Decay();
-      case PromptKind::Magnification:
-        return Magnification();
-      case PromptKind::Hide:
-        return Flag([](SettingsState& s, bool v) {
-          s.level0_hidden = v;
-          s.level0_color = v ? kActiveBorder : kGreen;
-        });
-      case PromptKind::Coefficient:
-        return Coefficient(static_cast<std::size_t>(prompt.group));
-    }
-    return {};
+    const Setting& setting = kSettings[prompt.setting];
+    return std::visit(Overloaded{
+                          [&](const TickIntervalPlace&) { return Interval(); },
+                          [&](const ParameterPlace<bool>& place) {
+                            const bool recolours = setting.after == AfterAnswer::kRecolourLevel0;
+                            return Flag([parameter = place.parameter, recolours](SettingsState& s, bool v) {
+                              s.params.*parameter = v;
+                              if (recolours) s.level0_color = v ? kActiveBorder : kGreen;
+                            });
+                          },
+                          [&](const ParameterPlace<std::int16_t>& place) { return Decay(place.parameter); },
+                          [&](const ParameterPlace<float>& place) { return Magnification(place.parameter); },
+                          [&](const CoefficientPlace& place) {
+                            return Coefficient(static_cast<std::size_t>(GroupIndex(place.group)));
+                          },
+                      },
+                      setting.place);
   }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
@@ -142,18 +128,19 @@ class AnswerMaker {
   }
 
   // Small factors only: a large one makes every tick draw thousands of times.
-  Answer Decay() {
+  Answer Decay(std::int16_t Parameters::*decay) {
     if (Chance(0.2)) return {Chance(0.5) ? "40000" : "x", {}};
-    if (Chance(0.1)) return {"3.5", [](SettingsState& s) { s.decay = 4; }};  // half to even
+    if (Chance(0.1)) return {"3.5", [decay](SettingsState& s) { s.params.*decay = 4; }};  // half to even
     const int value = Pick(-50, 20);
-    return {std::to_string(value), [value](SettingsState& s) { s.decay = static_cast<std::int16_t>(value); }};
+    return {std::to_string(value),
+            [decay, value](SettingsState& s) { s.params.*decay = static_cast<std::int16_t>(value); }};
   }
 
   // Quarters, exact in single precision, from -2 to 3.
-  Answer Magnification() {
+  Answer Magnification(float Parameters::*mag0) {
     if (Chance(0.2)) return {Chance(0.5) ? "1e39" : "big", {}};
     const double value = Pick(-8, 12) / 4.0;
-    return {std::to_string(value), [value](SettingsState& s) { s.mag0 = static_cast<float>(value); }};
+    return {std::to_string(value), [mag0, value](SettingsState& s) { s.params.*mag0 = static_cast<float>(value); }};
   }
 
   Answer Coefficient(std::size_t group) {

@@ -34,6 +34,8 @@ struct Parameters {
   float Mag0 = 1.0f;              // magnification of the field level-0 stars spawn in
   std::int16_t L1_DecayFactor = 3;
   bool L0_Hidden = true;          // level-0 stars take the frame's background colour
+
+  friend bool operator==(const Parameters&, const Parameters&) = default;
 };
 
 // The span of one axis of the magnified field: `first` is where a draw of 0

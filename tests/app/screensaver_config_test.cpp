@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "sim/star_field.h"
+#include "ui/logic/settings_table.h"
 #include "ui/logic/starting_values.h"
 #include "ui/logic/tick_schedule.h"
 
@@ -103,10 +104,7 @@ Effect EffectOf(const StartingValues& start) {
 }
 
 bool operator==(const Effect& a, const Effect& b) {
-  return a.interval_ms == b.interval_ms && a.params.L1_Start_At_L0_CM == b.params.L1_Start_At_L0_CM &&
-         a.params.L0_to_L1_Dynamics == b.params.L0_to_L1_Dynamics && a.params.L0_Hidden == b.params.L0_Hidden &&
-         a.params.L1_DecayFactor == b.params.L1_DecayFactor && a.params.Mag0 == b.params.Mag0 &&
-         a.coefficients == b.coefficients;
+  return a.interval_ms == b.interval_ms && a.params == b.params && a.coefficients == b.coefficients;
 }
 
 TEST(ScreensaverConfig, TheDaemonStartsTheProgramInScreensaverMode) {
@@ -168,15 +166,7 @@ TEST(ScreensaverConfig, EverySettingHasAControl) {
     words.insert(words.end(), more.begin() + 1, more.end());
   }
   const StartingValues start = Parse(words).start;
-  EXPECT_TRUE(start.interval_ms.has_value());
-  EXPECT_TRUE(start.start_at_centre.has_value());
-  EXPECT_TRUE(start.dynamics.has_value());
-  EXPECT_TRUE(start.hide_transients.has_value());
-  EXPECT_TRUE(start.decay_factor.has_value());
-  EXPECT_TRUE(start.magnification.has_value());
-  for (std::size_t group = 0; group < start.coefficients.size(); ++group) {
-    EXPECT_TRUE(start.coefficients[group].has_value()) << "coefficient " << group;
-  }
+  for (const Setting& setting : kSettings) EXPECT_TRUE(IsGiven(setting, start)) << "--" << setting.option;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program under a real window manager on a virtual X display
 # and works it from the keyboard alone, as a user who never clicks would:
-# Alt+R and Enter through all eleven prompts, Alt+R again (the first prompt
+# Alt+R and Enter through all the prompts, one per setting that --help lists
+# under "Starting values", Alt+R again (the first prompt
 # must open), Esc to cancel it, a window of another program opened over the
 # star field and closed again, and Esc, which must end the program. Every key
 # must reach the program without a click in between.
@@ -75,12 +76,15 @@ wait_until_program_active() {
 }
 
 wait_until_program_active || fail "$manager did not give the new window the keyboard"
+# One prompt per setting: the entries of --help's "Starting values".
+settings=$("$program" --help | sed -n '/^Starting values:$/,/^$/p' | grep -c '^  --')
+[ "$settings" -gt 0 ] || fail "$program --help lists no starting values"
 xdotool key alt+r
-for prompt in $(seq 11); do
+for prompt in $(seq "$settings"); do
   wait_for_prompts 1 || fail "prompt $prompt did not open"
   wait_until_program_active || fail "prompt $prompt did not take the keyboard"
   xdotool key Return
-  if [ "$prompt" -lt 11 ]; then
+  if [ "$prompt" -lt "$settings" ]; then
     # The next prompt replaces this one.
     for _ in $(seq 50); do
       [ "$(prompt_count)" -le 1 ] && break
@@ -92,7 +96,7 @@ wait_for_prompts 0 || fail "the last prompt did not close"
 wait_until_program_active || fail "the keyboard did not come back after the last prompt"
 
 xdotool key alt+r
-wait_for_prompts 1 || fail "Alt+R after the eleven prompts did not open the first prompt again"
+wait_for_prompts 1 || fail "Alt+R after the last prompt did not open the first prompt again"
 wait_until_program_active || fail "the first prompt did not take the keyboard"
 xdotool key Escape
 wait_for_prompts 0 || fail "Esc did not cancel the prompt"

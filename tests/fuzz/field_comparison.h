@@ -33,9 +33,12 @@ struct MayChange {
 
 inline constexpr unsigned kEveryGroup = (1u << kGroupCount) - 1;
 
+// Mag0 by its bits, every other parameter by its value.
 inline bool SameParams(const Parameters& a, const Parameters& b) {
-  return a.L1_Start_At_L0_CM == b.L1_Start_At_L0_CM && a.L0_to_L1_Dynamics == b.L0_to_L1_Dynamics &&
-         SameBits(a.Mag0, b.Mag0) && a.L1_DecayFactor == b.L1_DecayFactor && a.L0_Hidden == b.L0_Hidden;
+  Parameters a_apart_from_mag0 = a;
+  Parameters b_apart_from_mag0 = b;
+  a_apart_from_mag0.Mag0 = b_apart_from_mag0.Mag0 = 0.0f;
+  return SameBits(a.Mag0, b.Mag0) && a_apart_from_mag0 == b_apart_from_mag0;
 }
 
 inline bool SameCoefficient(const Coefficient& a, const Coefficient& b) {

@@ -4,11 +4,10 @@
 //
 // Checked: every outcome is whole (help and version print their texts, a
 // refusal is one printable line beginning with the program's name, a run
-// prints nothing); every starting value lies inside its setting's rule; a
+// prints nothing); every starting value passes its setting's rule; a
 // window target names a window; the same arguments parse the same way; and
 // the starting values written back as options, in the C locale, parse to the
 // very same values.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +17,8 @@
 #include "app/command_line.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "ui/logic/setting_rules.h"
+#include "ui/logic/settings_table.h"
+#include "ui/logic/starting_values.h"
 #include "ui/toolkit/locale_numbers.h"
 
 namespace halvora::fuzzing {
@@ -59,13 +60,11 @@ void CheckRefusalLine(const std::string& output) {
   }
 }
 
-bool Accepts(const NumberRule& rule, double given) { return Judge(rule, given).value.has_value(); }
-
+// Every given number passes its row's rule.
 void CheckStartingValues(const StartingValues& start) {
-  if (start.interval_ms) FUZZ_CHECK(Accepts(kIntervalRule, *start.interval_ms));
-  if (start.magnification) FUZZ_CHECK(std::isfinite(*start.magnification));
-  for (const auto& coefficient : start.coefficients) {
-    if (coefficient) FUZZ_CHECK(std::isfinite(*coefficient));
+  for (const Setting& setting : kSettings) {
+    const auto given = GivenValue(setting, start);
+    if (given && !IsYesNo(setting)) FUZZ_CHECK(Judge(*setting.rule, *given).value.has_value());
   }
 }
 
@@ -73,22 +72,16 @@ void CheckStartingValues(const StartingValues& start) {
 std::vector<std::string> WrittenBack(const CommandLine& command) {
   LocaleNumberFormat numbers = CommandLineNumbers();
   std::vector<std::string> arguments;
-  const StartingValues& start = command.start;
-  const auto number = [&](const char* option, const std::optional<double>& value) {
-    if (value) arguments.insert(arguments.end(), {option, numbers.WriteNumber(*value)});
-  };
-  const auto flag = [&](const std::string& option, const std::optional<bool>& value) {
-    if (value) arguments.push_back((*value ? "--" : "--no-") + option);
-  };
-  number("--interval", start.interval_ms);
-  if (start.decay_factor) number("--decay-factor", static_cast<double>(*start.decay_factor));
-  if (start.magnification) number("--magnification", static_cast<double>(*start.magnification));
-  const char* coefficient_options[] = {"--coefficient-a", "--coefficient-b", "--coefficient-c", "--coefficient-d",
-                                       "--coefficient-e"};
-  for (std::size_t g = 0; g < start.coefficients.size(); ++g) number(coefficient_options[g], start.coefficients[g]);
-  flag("start-at-centre", start.start_at_centre);
-  flag("dynamics", start.dynamics);
-  flag("hide-transients", start.hide_transients);
+  for (const Setting& setting : kSettings) {
+    const auto given = GivenValue(setting, command.start);
+    if (!given) continue;
+    const std::string option(setting.option);
+    if (IsYesNo(setting)) {
+      arguments.push_back((*given != 0.0 ? "--" : "--no-") + option);
+    } else {
+      arguments.insert(arguments.end(), {"--" + option, numbers.WriteNumber(*given)});
+    }
+  }
   if (command.screensaver.kind == ScreensaverTarget::Kind::kRoot) arguments.push_back("--root");
   if (command.screensaver.kind == ScreensaverTarget::Kind::kWindow) {
     arguments.insert(arguments.end(), {"--window-id", std::to_string(command.screensaver.window)});

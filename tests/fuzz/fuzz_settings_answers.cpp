@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   ScriptedSettingsHost fresh_host(fresh_field, answers);
   FUZZ_CHECK(SameSessions(session, RunScript(fresh_field, fresh_host, answers)));
 
-  const std::vector<std::string> defaults(11, kAcceptDefault);
+  const std::vector<std::string> defaults(kSettingCount, kAcceptDefault);
   ScriptedSettingsHost default_host(field, defaults);
   default_host.interval = host.interval;
   default_host.label = host.label;

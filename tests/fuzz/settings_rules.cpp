@@ -1,41 +1,28 @@
 #include "tests/fuzz/settings_rules.h"
 
-#include <array>
 #include <cctype>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/ui/logic/scripted_settings_host.h"
+#include "ui/logic/setting_rules.h"
+#include "ui/logic/settings_sequence.h"
+#include "ui/logic/settings_table.h"
 
 namespace halvora::fuzzing {
 namespace {
 
-constexpr int kPromptCount = 11;
-constexpr int kFirstCoefficientPrompt = 6;
-
-constexpr std::array<std::string_view, kPromptCount> kPromptTexts = {
-    "Enter an Increment from 1 to 65535",
-    "Start L1 @ L0CM?\r     True - t or word beginning with t\r     Cancel - click Cancel or leave a blank\r"
-    "     False - anything else",
-    "L0 -> L1 dynamics?\r     True - t or word beginning with t\r     Cancel - click Cancel or leave a blank\r"
-    "     False - anything else",
-    "DecayFactor",
-    "Magnification",
-    "Hide L0 transients?\r     True - t or word beginning with t\r     Cancel - click Cancel or leave a blank\r"
-    "     False - anything else",
-    "Power law A",
-    "Power law B",
-    "Power law C",
-    "Power law D",
-    "Power law E",
-};
-
 bool MeansTrue(const std::string& answer) { return std::tolower(static_cast<unsigned char>(answer[0])) == 't'; }
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
+// Whether a number read from an offered default is exactly the value stored.
+bool ReadsBackAs(double number, std::int16_t stored) { return number == stored; }
+bool ReadsBackAs(double number, float stored) { return SameBits(static_cast<float>(number), stored); }
 
 // A quoted answer of 40 characters, each up to four bytes escaped as \xHH,
 // and the words around it.
@@ -50,14 +37,15 @@ class RuleWalker {
   // One run of the sequence, from the first prompt.
   void Run() {
     bool refused = false;
-    for (int index = 0; index < kPromptCount;) {
+    for (std::size_t index = 0; index < kSettings.size();) {
       FUZZ_CHECK(prompts_ < shown_.size());
       const ShownStep& step = shown_[prompts_++];
-      CheckPrompt(index, step);
+      const Setting& setting = kSettings[index];
+      CheckPrompt(setting, step);
       CheckRefusalLine(step.request.refusal, refused);
       const std::string answer = NextAnswer(step);
       if (answer.empty()) return;
-      refused = !Accept(index, answer);
+      refused = !Accept(setting, answer);
       if (!refused) ++index;
     }
   }
@@ -73,42 +61,36 @@ class RuleWalker {
     return answer == testing::kAcceptDefault ? step.request.default_answer : answer;
   }
 
-  Coefficient& CoefficientOf(int index) {
-    return state_.coefficients[static_cast<std::size_t>(index - kFirstCoefficientPrompt)];
+  Coefficient& CoefficientOf(const CoefficientPlace& place) {
+    return state_.coefficients[static_cast<std::size_t>(GroupIndex(place.group))];
   }
 
   // The prompt's text, the state it sees and its default, which must read
   // back as exactly the value in force.
-  void CheckPrompt(int index, const ShownStep& step) {
-    FUZZ_CHECK(step.request.text == kPromptTexts[static_cast<std::size_t>(index)]);
+  void CheckPrompt(const Setting& setting, const ShownStep& step) {
+    FUZZ_CHECK(step.request.text == PromptText(setting));
     FUZZ_CHECK(SameSettings(step.state, state_));
     const std::string& offered = step.request.default_answer;
-    const Parameters& params = state_.params;
-    switch (index) {
-      case 0: FUZZ_CHECK(offered == std::to_string(state_.interval)); return;
-      case 1: FUZZ_CHECK(offered == FlagText(params.L1_Start_At_L0_CM)); return;
-      case 2: FUZZ_CHECK(offered == FlagText(params.L0_to_L1_Dynamics)); return;
-      case 3: {
-        const auto number = reader_.ReadNumber(offered);
-        FUZZ_CHECK(number && *number == params.L1_DecayFactor);
-        return;
-      }
-      case 4: {
-        const auto number = reader_.ReadNumber(offered);
-        FUZZ_CHECK(number && SameBits(static_cast<float>(*number), params.Mag0));
-        return;
-      }
-      case 5: FUZZ_CHECK(offered == FlagText(params.L0_Hidden)); return;
-      default: {
-        const Coefficient& coefficient = CoefficientOf(index);
-        if (coefficient.Typed()) {
-          FUZZ_CHECK(offered == *coefficient.Typed());
-        } else {
-          const auto number = reader_.ReadNumber(offered);
-          FUZZ_CHECK(number && SameBits(*number, coefficient.Number()));
-        }
-      }
-    }
+    std::visit(Overloaded{
+                   [&](const TickIntervalPlace&) { FUZZ_CHECK(offered == std::to_string(state_.interval)); },
+                   [&](const ParameterPlace<bool>& place) {
+                     FUZZ_CHECK(offered == FlagText(state_.params.*place.parameter));
+                   },
+                   [&](const auto& place) {
+                     const auto number = reader_.ReadNumber(offered);
+                     FUZZ_CHECK(number && ReadsBackAs(*number, state_.params.*place.parameter));
+                   },
+                   [&](const CoefficientPlace& place) {
+                     const Coefficient& coefficient = CoefficientOf(place);
+                     if (coefficient.Typed()) {
+                       FUZZ_CHECK(offered == *coefficient.Typed());
+                     } else {
+                       const auto number = reader_.ReadNumber(offered);
+                       FUZZ_CHECK(number && SameBits(*number, coefficient.Number()));
+                     }
+                   },
+               },
+               setting.place);
   }
 
   // A prompt says why only when it comes again after a refusal, in one short
@@ -119,40 +101,32 @@ class RuleWalker {
     for (const char c : line) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
   }
 
-  // Applies a non-empty answer; false when it is refused. Whole numbers
-  // round half to even, as nearbyint does in the default rounding mode.
-  bool Accept(int index, const std::string& answer) {
-    Parameters& params = state_.params;
-    if (index == 1 || index == 2 || index == 5) {
-      bool& flag = index == 1 ? params.L1_Start_At_L0_CM : index == 2 ? params.L0_to_L1_Dynamics : params.L0_Hidden;
-      flag = MeansTrue(answer);
-      if (index == 5) ++state_.recolours;
+  // Applies a non-empty answer; false when it is refused. A number is
+  // judged by the row's rule, which also rounds it to what is stored.
+  bool Accept(const Setting& setting, const std::string& answer) {
+    if (const auto* place = std::get_if<ParameterPlace<bool>>(&setting.place)) {
+      state_.params.*place->parameter = MeansTrue(answer);
+      if (setting.after == AfterAnswer::kRecolourLevel0) ++state_.recolours;
       return true;
     }
     const auto number = reader_.ReadNumber(answer);
-    if (!number) return false;
-    switch (index) {
-      case 0:
-        if (*number < 1.0 || *number > 65535.0) return false;
-        state_.interval = static_cast<int>(std::nearbyint(*number));
-        state_.label = "Interval  =  " + answer + "  ms";
-        return true;
-      case 3: {
-        const double rounded = std::nearbyint(*number);
-        if (rounded < INT16_MIN || rounded > INT16_MAX) return false;
-        params.L1_DecayFactor = static_cast<std::int16_t>(rounded);
-        return true;
-      }
-      case 4: {
-        const auto single = static_cast<float>(*number);
-        if (!std::isfinite(single)) return false;
-        params.Mag0 = single;
-        return true;
-      }
-      default:
-        CoefficientOf(index) = Coefficient::FromText(answer, *number);
-        return true;
-    }
+    const Verdict verdict = Judge(*setting.rule, number);
+    if (!verdict.value) return false;
+    const double value = *verdict.value;
+    std::visit(Overloaded{
+                   [&](const TickIntervalPlace&) {
+                     state_.interval = static_cast<int>(value);
+                     state_.label = "Interval  =  " + answer + "  ms";
+                   },
+                   [&](const ParameterPlace<bool>&) {},
+                   [&](const auto& place) {
+                     using Stored = std::remove_reference_t<decltype(state_.params.*place.parameter)>;
+                     state_.params.*place.parameter = static_cast<Stored>(value);
+                   },
+                   [&](const CoefficientPlace& place) { CoefficientOf(place) = Coefficient::FromText(answer, *number); },
+               },
+               setting.place);
+    return true;
   }
 
   const std::vector<std::string>& answers_;

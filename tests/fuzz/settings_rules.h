@@ -1,7 +1,8 @@
-// The settings sequence's rules, worked out here on their own, and the check
-// of a scripted session against them: which prompt comes next, what it offers
-// as its default, which answer is refused (and then changes nothing) and what
-// an accepted answer sets.
+// The check of a scripted session of the settings sequence against the
+// settings table, row by row: which prompt comes next and its text, what it
+// offers as its default (the value in force, read back exactly), which answer
+// the row's rule refuses (which then changes nothing) and what an accepted
+// answer sets.
 #pragma once
 
 #include <string>

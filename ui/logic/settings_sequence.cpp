@@ -1,6 +1,5 @@
 #include "ui/logic/settings_sequence.h"
 
-#include <array>
 #include <utility>
 
 #include "ui/logic/refusal_reason.h"
@@ -8,16 +7,12 @@
 namespace halvora {
 namespace {
 
-constexpr std::string_view kIntervalPrompt = "Enter an Increment from 1 to 65535";
-constexpr std::string_view kStartAtCentrePrompt = "Start L1 @ L0CM?";
-constexpr std::string_view kDynamicsPrompt = "L0 -> L1 dynamics?";
-constexpr std::string_view kDecayFactorPrompt = "DecayFactor";
-constexpr std::string_view kMagnificationPrompt = "Magnification";
-constexpr std::string_view kHideLevel0Prompt = "Hide L0 transients?";
-constexpr std::array<std::string_view, kGroupCount> kCoefficientPrompts = {
-    "Power law A", "Power law B", "Power law C", "Power law D", "Power law E"};
-
 std::string FlagText(bool flag) { return flag ? "True" : "False"; }
+
+// A stored number written as a prompt offers it: a single by its shortest
+// decimal, so that it reads back as the very same single.
+std::string Offered(NumberFormat& format, std::int16_t value) { return format.WriteNumber(value); }
+std::string Offered(NumberFormat& format, float value) { return WriteSingle(format, value); }
 
 }  // namespace
 
@@ -31,6 +26,10 @@ std::string YesNoPromptText(std::string_view question) {
   return text;
 }
 
+std::string PromptText(const Setting& setting) {
+  return IsYesNo(setting) ? YesNoPromptText(setting.prompt) : std::string(setting.prompt);
+}
+
 std::string IntervalLabelText(std::string_view typed) {
   std::string text = kIntervalPrefix;
   text += typed;
@@ -39,15 +38,18 @@ std::string IntervalLabelText(std::string_view typed) {
 }
 
 void SettingsSequence::Run() {
-  if (!AskInterval()) return;
-  if (!AskFlag(kStartAtCentrePrompt, field_.Params().L1_Start_At_L0_CM)) return;
-  if (!AskFlag(kDynamicsPrompt, field_.Params().L0_to_L1_Dynamics)) return;
-  if (!AskDecayFactor()) return;
-  if (!AskMagnification()) return;
-  if (!AskHideLevel0()) return;
-  for (Group g : kAllGroups) {
-    if (!AskCoefficient(g)) return;
+  for (const Setting& setting : kSettings) {
+    if (!AskSetting(setting)) return;
   }
+}
+
+bool SettingsSequence::AskSetting(const Setting& setting) {
+  const bool answered = std::visit([&](const auto& place) { return AskValue(setting, place); }, setting.place);
+  if (answered && setting.after == AfterAnswer::kRecolourLevel0) {
+    field_.ApplyLevel0Color();
+    host_.Level0ColorsChanged();
+  }
+  return answered;
 }
 
 std::string SettingsSequence::Ask(std::string_view text, const std::string& default_answer, std::string refusal) {
@@ -62,21 +64,20 @@ std::string SettingsSequence::Ask(std::string_view text, const std::string& defa
   return host_.Prompt(request);
 }
 
-std::optional<std::pair<std::string, double>> SettingsSequence::AskNumber(std::string_view text,
-                                                                          const std::string& default_answer,
-                                                                          const NumberRule& rule) {
+std::optional<std::pair<std::string, double>> SettingsSequence::AskNumber(const Setting& setting,
+                                                                          const std::string& default_answer) {
   std::string refusal;
   for (;;) {
-    std::string answer = Ask(text, default_answer, std::move(refusal));
+    std::string answer = Ask(setting.prompt, default_answer, std::move(refusal));
     if (answer.empty()) return std::nullopt;
-    const Verdict verdict = Judge(rule, host_.ReadNumber(answer));
+    const Verdict verdict = Judge(*setting.rule, host_.ReadNumber(answer));
     if (verdict.value) return std::pair{std::move(answer), *verdict.value};
-    refusal = PromptRefusal(rule, verdict.refusal, answer, host_);
+    refusal = PromptRefusal(*setting.rule, verdict.refusal, answer, host_);
   }
 }
 
-bool SettingsSequence::AskInterval() {
-  const auto accepted = AskNumber(kIntervalPrompt, host_.WriteNumber(host_.TickInterval()), kIntervalRule);
+bool SettingsSequence::AskValue(const Setting& setting, const TickIntervalPlace&) {
+  const auto accepted = AskNumber(setting, host_.WriteNumber(host_.TickInterval()));
   if (!accepted) return false;
   host_.SetTickInterval(static_cast<int>(accepted->second));
   // The label shows the answer as typed, not the rounded interval.
@@ -84,42 +85,29 @@ bool SettingsSequence::AskInterval() {
   return true;
 }
 
-bool SettingsSequence::AskFlag(std::string_view question, bool& flag) {
-  const std::string answer = Ask(YesNoPromptText(question), FlagText(flag));
+bool SettingsSequence::AskValue(const Setting& setting, const ParameterPlace<bool>& place) {
+  bool& flag = field_.Params().*place.parameter;
+  const std::string answer = Ask(PromptText(setting), FlagText(flag));
   if (answer.empty()) return false;
   flag = ReadsAsTrue(answer);
   return true;
 }
 
-bool SettingsSequence::AskDecayFactor() {
-  std::int16_t& decay = field_.Params().L1_DecayFactor;
-  const auto accepted = AskNumber(kDecayFactorPrompt, host_.WriteNumber(decay), kDecayFactorRule);
+template <typename Number>
+bool SettingsSequence::AskValue(const Setting& setting, const ParameterPlace<Number>& place) {
+  Number& stored = field_.Params().*place.parameter;
+  const auto accepted = AskNumber(setting, Offered(host_, stored));
   if (!accepted) return false;
-  decay = static_cast<std::int16_t>(accepted->second);
+  // The rule has rounded the value to one the type holds exactly.
+  stored = static_cast<Number>(accepted->second);
   return true;
 }
 
-bool SettingsSequence::AskMagnification() {
-  float& mag0 = field_.Params().Mag0;
-  const auto accepted = AskNumber(kMagnificationPrompt, WriteSingle(host_, mag0), kMagnificationRule);
-  if (!accepted) return false;
-  mag0 = static_cast<float>(accepted->second);
-  return true;
-}
-
-bool SettingsSequence::AskHideLevel0() {
-  if (!AskFlag(kHideLevel0Prompt, field_.Params().L0_Hidden)) return false;
-  field_.ApplyLevel0Color();
-  host_.Level0ColorsChanged();
-  return true;
-}
-
-bool SettingsSequence::AskCoefficient(Group g) {
-  Coefficient& coefficient = field_.GroupOf(g).coefficient;
+bool SettingsSequence::AskValue(const Setting& setting, const CoefficientPlace& place) {
+  Coefficient& coefficient = field_.GroupOf(place.group).coefficient;
   const std::string default_answer =
       coefficient.Typed() ? *coefficient.Typed() : host_.WriteNumber(coefficient.Number());
-  const auto accepted =
-      AskNumber(kCoefficientPrompts[static_cast<std::size_t>(GroupIndex(g))], default_answer, kCoefficientRule);
+  const auto accepted = AskNumber(setting, default_answer);
   if (!accepted) return false;
   coefficient = Coefficient::FromText(accepted->first, accepted->second);
   return true;

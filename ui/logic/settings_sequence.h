@@ -1,6 +1,5 @@
-// The eleven settings prompts that the Refresh button runs, in a fixed order:
-// the tick interval, three yes/no flags, the decay factor, the magnification
-// and the five drift coefficients.
+// The settings prompts that the Refresh button runs: one per row of the
+// settings table (settings_table.h), in the table's order.
 //
 // Each prompt offers the current value as its default; an accepted answer
 // takes effect at once, before the next prompt opens; an empty answer
@@ -18,6 +17,7 @@
 #include "sim/star_field.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_host.h"
+#include "ui/logic/settings_table.h"
 
 namespace halvora {
 
@@ -34,6 +34,8 @@ inline constexpr char kIntervalSuffix[] = "  ms";
 bool ReadsAsTrue(std::string_view answer);
 // The prompt text of a yes/no question: four lines joined by lone carriage returns.
 std::string YesNoPromptText(std::string_view question);
+// The text the row's prompt shows.
+std::string PromptText(const Setting& setting);
 // "Interval  =  <number as typed or written>  ms", the interval label's text.
 std::string IntervalLabelText(std::string_view typed);
 
@@ -46,17 +48,17 @@ class SettingsSequence {
   void Run();
 
  private:
-  bool AskInterval();
-  bool AskFlag(std::string_view question, bool& flag);
-  bool AskDecayFactor();
-  bool AskMagnification();
-  bool AskHideLevel0();
-  bool AskCoefficient(Group g);
+  // Asks for one setting; false when the answer was empty.
+  bool AskSetting(const Setting& setting);
+  bool AskValue(const Setting& setting, const TickIntervalPlace& place);
+  bool AskValue(const Setting& setting, const ParameterPlace<bool>& place);
+  template <typename Number>
+  bool AskValue(const Setting& setting, const ParameterPlace<Number>& place);
+  bool AskValue(const Setting& setting, const CoefficientPlace& place);
 
-  // Shows the prompt until the answer is empty (nothing) or `rule` accepts
-  // it: the answer as typed and the value the rule made of it.
-  std::optional<std::pair<std::string, double>> AskNumber(std::string_view text, const std::string& default_answer,
-                                                          const NumberRule& rule);
+  // Shows the prompt until the answer is empty (nothing) or the row's rule
+  // accepts it: the answer as typed and the value the rule made of it.
+  std::optional<std::pair<std::string, double>> AskNumber(const Setting& setting, const std::string& default_answer);
   std::string Ask(std::string_view text, const std::string& default_answer, std::string refusal = {});
 
   StarField& field_;

@@ -1,5 +1,6 @@
 // The values the program starts with when the command line sets them; a
-// value not given keeps its default. Each given value has already passed its
+// value not given keeps its default. One member per row of the settings
+// table (settings_table.h), which says which member is whose. Each given value has already passed its
 // acceptance rule (setting_rules.h).
 //
 // Start-up writes the parameters into the field right after resetting them
@@ -32,5 +33,13 @@ struct StartingValues {
 
 // Writes every given parameter and coefficient into `field`; the rest stay.
 void ApplyStartingParameters(const StartingValues& start, StarField& field);
+
+struct Setting;  // a row of the settings table (settings_table.h)
+// The value `start` gives for the row's setting (yes/no as 1 or 0), as
+// given: the interval before rounding. Nothing when none is given.
+std::optional<double> GivenValue(const Setting& setting, const StartingValues& start);
+inline bool IsGiven(const Setting& setting, const StartingValues& start) {
+  return GivenValue(setting, start).has_value();
+}
 
 }  // namespace halvora

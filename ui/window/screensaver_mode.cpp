@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "ui/logic/exit_status.h"
 #include "ui/logic/refusal_reason.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen.h"
@@ -17,9 +18,6 @@
 
 namespace halvora {
 namespace {
-
-constexpr int kExitNoDisplay = 1;
-constexpr int kExitRefused = 2;
 
 // The target's size in twips, at the screen's resolution. Any client of the
 // display can make the target as large as X allows; no more of it than the

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/sim/field_setup.h"
 #include "tests/ui/logic/decimal_mark_format.h"
 #include "tests/ui/logic/scripted_settings_host.h"
+#include "tests/ui/logic/setting_answers.h"
 #include "ui/logic/settings_sequence.h"
 
 namespace halvora {
@@ -34,19 +36,24 @@ StarField StartedField() {
   return field;
 }
 
-enum Prompt { kInterval = 0, kDecay = 3, kMagnification = 4, kCoefficientA = 6, kCoefficientE = 10 };
+// The prompts, by the option of their setting.
+constexpr std::string_view kInterval = "interval";
+constexpr std::string_view kDecay = "decay-factor";
+constexpr std::string_view kMagnification = "magnification";
+constexpr std::string_view kCoefficientA = "coefficient-a";
+constexpr std::string_view kCoefficientE = "coefficient-e";
 
 TEST(SettingsRefusal, NoPromptShowsAReasonTheFirstTime) {
   StarField field = StartedField();
-  ScriptedSettingsHost host(field, std::vector<std::string>(11, kAcceptDefault));
+  ScriptedSettingsHost host(field, testing::EveryDefault());
   SettingsSequence(field, host).Run();
-  ASSERT_EQ(host.shown.size(), 11u);
+  ASSERT_EQ(host.shown.size(), kSettingCount);
   for (const auto& shown : host.shown) EXPECT_EQ(shown.request.refusal, "") << shown.request.text;
 }
 
 struct Case {
   const char* name;
-  int prompt;
+  std::string_view prompt;
   std::string answer;
   std::string reason;
   bool decimal_comma = false;
@@ -74,14 +81,13 @@ TEST(SettingsRefusal, ARefusedAnswerComesBackWithItsReasonUnderTheSamePrompt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StarField field = StartedField();
-    std::vector<std::string> answers(static_cast<std::size_t>(c.prompt), kAcceptDefault);
-    answers.insert(answers.end(), {c.answer, kAcceptDefault, ""});
+    const std::vector<std::string> answers = testing::AnswersFrom(c.prompt, {c.answer, kAcceptDefault, ""});
     std::unique_ptr<ScriptedSettingsHost> host = c.decimal_comma ? std::make_unique<CommaHost>(field, answers)
                                                                  : std::make_unique<ScriptedSettingsHost>(field, answers);
     SettingsSequence(field, *host).Run();
 
     const auto& shown = host->shown;
-    const auto first = static_cast<std::size_t>(c.prompt);
+    const std::size_t first = SettingIndex(c.prompt);
     ASSERT_GE(shown.size(), first + 2);
     const PromptRequest& refused_at = shown[first].request;
     const PromptRequest& again = shown[first + 1].request;

@@ -8,10 +8,13 @@
 
 #include "tests/sim/field_setup.h"
 #include "tests/ui/logic/scripted_settings_host.h"
+#include "tests/ui/logic/setting_answers.h"
 
 namespace halvora {
 namespace {
 
+using testing::AnswersFrom;
+using testing::EveryDefault;
 using testing::kAcceptDefault;
 using testing::ScriptedSettingsHost;
 
@@ -41,7 +44,7 @@ struct Session {
 };
 
 TEST(SettingsSequence, AsksElevenPromptsInOrderWithCurrentValuesAsDefaults) {
-  Session run(std::vector<std::string>(11, kAcceptDefault));
+  Session run(EveryDefault());
   run.Go();
 
   const std::vector<std::string> expected_texts = {
@@ -69,7 +72,7 @@ TEST(SettingsSequence, YesNoPromptIsFourLinesJoinedByLoneCarriageReturns) {
 }
 
 TEST(SettingsSequence, AcceptingEveryDefaultChangesNothing) {
-  Session run(std::vector<std::string>(11, kAcceptDefault));
+  Session run(EveryDefault());
   const StarField before = run.field;
   run.Go();
   EXPECT_EQ(run.host->interval, 100);
@@ -124,7 +127,7 @@ TEST(SettingsSequence, YesNoRuleLooksAtTheFirstCharacterOnly) {
   for (const Case& c : std::vector<Case>{{"t", true}, {"True", true}, {"Tomorrow", true}, {"T", true},
                                          {"yes", false}, {"f", false}, {" t", false}, {"no", false}, {"1", false}}) {
     SCOPED_TRACE(c.answer);
-    Session run({"100", c.answer, c.answer, ""});
+    Session run(AnswersFrom("start-at-centre", {c.answer, c.answer, ""}));
     run.field.Params().L1_Start_At_L0_CM = !c.value;
     run.field.Params().L0_to_L1_Dynamics = !c.value;
     run.Go();
@@ -197,7 +200,7 @@ TEST(SettingsSequence, CancelKeepsEarlierAnswersAndLeavesLaterValues) {
 
 TEST(SettingsSequence, DecayFactorRoundsHalfToEvenAndRefusesWhatA16BitIntegerCannotHold) {
   struct Case {
-    std::vector<std::string> answers;  // after the interval and the two flags
+    std::vector<std::string> answers;  // from the decay factor's prompt on
     std::optional<std::int16_t> decay;  // nothing: the sequence ended at the prompt
     std::size_t decay_prompts;
   };
@@ -212,9 +215,7 @@ TEST(SettingsSequence, DecayFactorRoundsHalfToEvenAndRefusesWhatA16BitIntegerCan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.front());
-    std::vector<std::string> answers = {"100", "t", "t"};
-    answers.insert(answers.end(), c.answers.begin(), c.answers.end());
-    Session run(answers);
+    Session run(AnswersFrom("decay-factor", c.answers));
     run.Go();
     EXPECT_EQ(run.field.Params().L1_DecayFactor, c.decay.value_or(3));
     std::size_t decay_prompts = 0;
@@ -243,7 +244,7 @@ TEST(SettingsSequence, MagnificationTakesAnyFiniteSingleAndRefusesTheRest) {
                                          {"nan", std::nullopt},
                                          {"abc", std::nullopt}}) {
     SCOPED_TRACE(c.answer);
-    Session run({"100", "t", "t", "3", c.answer, ""});
+    Session run(AnswersFrom("magnification", {c.answer, ""}));
     run.Go();
     EXPECT_EQ(run.field.Params().Mag0, c.mag0.value_or(1.0f));
     const std::string& next_text = run.host->shown.back().request.text;
@@ -252,8 +253,10 @@ TEST(SettingsSequence, MagnificationTakesAnyFiniteSingleAndRefusesTheRest) {
 }
 
 TEST(SettingsSequence, MagnificationIsOfferedBackAsItsShortestDecimal) {
-  Session run({"100", "t", "t", "3", "0.1", "", kAcceptDefault, kAcceptDefault, kAcceptDefault, kAcceptDefault,
-           kAcceptDefault, ""});
+  std::vector<std::string> answers = AnswersFrom("magnification", {"0.1", ""});
+  const std::vector<std::string> second_run = AnswersFrom("hide-transients", {""});
+  answers.insert(answers.end(), second_run.begin(), second_run.end());
+  Session run(answers);
   run.Go();
   run.Go();
   const auto& second_run_magnification = run.host->shown[run.host->shown.size() - 2];
@@ -263,7 +266,10 @@ TEST(SettingsSequence, MagnificationIsOfferedBackAsItsShortestDecimal) {
 }
 
 TEST(SettingsSequence, HideLevel0RecoloursAllFiftyStarsEitherWay) {
-  Session run({"100", "t", "t", "3", "1", "f", "", "100", "t", "t", "3", "1", "t", ""});
+  std::vector<std::string> answers = AnswersFrom("hide-transients", {"f", ""});
+  const std::vector<std::string> second_run = AnswersFrom("hide-transients", {"t", ""});
+  answers.insert(answers.end(), second_run.begin(), second_run.end());
+  Session run(answers);
   run.field.Level0(12).Visible = true;
   run.Go();
   for (int i = 0; i < kLevel0StarCount; ++i) EXPECT_EQ(run.field.Level0(i).FillColor, kGreen) << i;
@@ -275,8 +281,11 @@ TEST(SettingsSequence, HideLevel0RecoloursAllFiftyStarsEitherWay) {
 }
 
 TEST(SettingsSequence, CoefficientKeepsTheTextAsTypedAndOffersItBack) {
-  Session run({"100", "t", "t", "3", "1", "t", " 0.5", "abc", "nan", "1e400", "2e-3", "1", "-0", "", "100", "t", "t",
-           "3", "1", "t", kAcceptDefault, kAcceptDefault, kAcceptDefault, kAcceptDefault, ""});
+  std::vector<std::string> answers =
+      AnswersFrom("coefficient-a", {" 0.5", "abc", "nan", "1e400", "2e-3", "1", "-0", ""});
+  const std::vector<std::string> second_run = AnswersFrom("coefficient-e", {""});
+  answers.insert(answers.end(), second_run.begin(), second_run.end());
+  Session run(answers);
   run.Go();
   const StarField& field = run.field;
   EXPECT_EQ(field.GroupOf(Group::A).coefficient.Typed(), " 0.5");
@@ -296,7 +305,7 @@ TEST(SettingsSequence, CoefficientKeepsTheTextAsTypedAndOffersItBack) {
 }
 
 TEST(SettingsSequence, TitleAndPositionAreReadAfreshForEveryPrompt) {
-  Session run({"100", "t", "t", ""});
+  Session run(AnswersFrom("decay-factor", {""}));
   run.host->dates = {"12/13/26", "12/14/26"};
   // A full-screen toggle while the second prompt is open moves the third.
   run.host->on_prompt = [&](std::size_t n) {

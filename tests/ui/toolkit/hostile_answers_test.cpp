@@ -9,11 +9,14 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "tests/sim/field_setup.h"
 #include "tests/ui/logic/scripted_settings_host.h"
 #include "ui/logic/settings_sequence.h"
+#include "ui/logic/settings_table.h"
 #include "ui/toolkit/locale_numbers.h"
 
 namespace halvora {
@@ -33,33 +36,51 @@ class EnglishLocaleHost final : public testing::ScriptedSettingsHost {
   QLocale english_{QLocale::English, QLocale::UnitedStates};
 };
 
+// What each rule makes of an answer as the English locale reads it: the
+// value it stores, or nothing where it refuses the answer. A yes/no prompt
+// takes every answer; `yes` is what it means there.
 struct Hostile {
   const char* name;
   std::string text;
-  std::optional<double> number;  // how it reads as a number, if at all
+  std::optional<double> interval;
+  std::optional<double> decay_factor;
+  std::optional<double> magnification;
+  std::optional<double> coefficient;
+  bool yes = false;
 };
 
 std::vector<Hostile> HostileAnswers() {
+  const std::nullopt_t refused = std::nullopt;
   return {
-      {"only blanks", "   ", std::nullopt},
-      {"ten thousand digits", std::string(10000, '9'), std::nullopt},
-      {"beyond the double range", "1e400", std::nullopt},
-      {"below the double range", "1e-400", std::nullopt},
-      {"negative zero", "-0", -0.0},
-      {"nan", "nan", std::nullopt},
-      {"inf", "inf", std::nullopt},
-      {"arabic-indic digits", "\u0661\u0662", std::nullopt},
-      {"fullwidth digits", "\uFF11\uFF12", std::nullopt},
-      {"leading plus", "+5", 5.0},
-      {"tabs around", "\t7\t", 7.0},
-      {"control character inside", "5\x01", std::nullopt},
-      {"bell alone", "\x07", std::nullopt},
-      {"decimal comma in English", "2,5", std::nullopt},
+      {"only blanks", "   ", refused, refused, refused, refused},
+      {"ten thousand digits", std::string(10000, '9'), refused, refused, refused, refused},
+      {"beyond the double range", "1e400", refused, refused, refused, refused},
+      {"below the double range", "1e-400", refused, refused, refused, refused},
+      {"negative zero", "-0", refused, 0.0, -0.0, -0.0},
+      {"nan", "nan", refused, refused, refused, refused},
+      {"inf", "inf", refused, refused, refused, refused},
+      {"arabic-indic digits", "\u0661\u0662", refused, refused, refused, refused},
+      {"fullwidth digits", "\uFF11\uFF12", refused, refused, refused, refused},
+      {"leading plus", "+5", 5.0, 5.0, 5.0, 5.0},
+      {"tabs around", "\t7\t", 7.0, 7.0, 7.0, 7.0},
+      {"control character inside", "5\x01", refused, refused, refused, refused},
+      {"bell alone", "\x07", refused, refused, refused, refused},
+      {"decimal comma in English", "2,5", refused, refused, refused, refused},
   };
 }
 
-constexpr int kPromptCount = 11;
-enum Prompt { kInterval = 0, kStart, kDynamics, kDecay, kMagnification, kHide, kFirstCoefficient };
+// The answer's outcome under the setting's rule.
+std::optional<double> OutcomeUnder(const NumberRule& rule, const Hostile& h) {
+  if (&rule == &kIntervalRule) return h.interval;
+  if (&rule == &kDecayFactorRule) return h.decay_factor;
+  if (&rule == &kMagnificationRule) return h.magnification;
+  if (&rule == &kCoefficientRule) return h.coefficient;
+  ADD_FAILURE() << "no outcome stated for this rule";
+  return std::nullopt;
+}
+
+constexpr int kPromptCount = static_cast<int>(kSettingCount);
+const int kFirstCoefficient = static_cast<int>(SettingIndex("coefficient-a"));
 
 // The values the sequence writes, to compare a whole state at once.
 struct State {
@@ -84,6 +105,7 @@ void ExpectSame(const State& a, const State& b) {
   EXPECT_EQ(a.params.L1_DecayFactor, b.params.L1_DecayFactor);
   EXPECT_EQ(a.params.Mag0, b.params.Mag0);
   EXPECT_EQ(a.params.L0_Hidden, b.params.L0_Hidden);
+  EXPECT_TRUE(a.params == b.params) << "every parameter, those above and any other";
   EXPECT_EQ(a.coefficients, b.coefficients);
   EXPECT_EQ(a.level0_color, b.level0_color);
 }
@@ -91,37 +113,30 @@ void ExpectSame(const State& a, const State& b) {
 // Whether the prompt takes the answer; where it does, `expected` is changed
 // the way the answer sets it.
 bool Accepts(int prompt, const Hostile& h, State& expected) {
-  switch (prompt) {
-    case kInterval:
-      if (!h.number || *h.number < 1.0 || *h.number > 65535.0) return false;
-      expected.interval = static_cast<int>(*h.number);
-      expected.label = "Interval  =  " + h.text + "  ms";
-      return true;
-    case kStart:
-    case kDynamics:
-    case kHide: {
-      const bool value = h.text[0] == 't' || h.text[0] == 'T';
-      bool& flag = prompt == kStart      ? expected.params.L1_Start_At_L0_CM
-                   : prompt == kDynamics ? expected.params.L0_to_L1_Dynamics
-                                         : expected.params.L0_Hidden;
-      flag = value;
-      if (prompt == kHide) expected.level0_color = value ? kActiveBorder : kGreen;
-      return true;
-    }
-    case kDecay:
-      if (!h.number) return false;
-      expected.params.L1_DecayFactor = static_cast<std::int16_t>(*h.number);
-      return true;
-    case kMagnification:
-      if (!h.number) return false;
-      expected.params.Mag0 = static_cast<float>(*h.number);
-      return true;
-    default:
-      if (!h.number) return false;
-      expected.coefficients[static_cast<std::size_t>(prompt - kFirstCoefficient)] =
-          Coefficient::FromText(h.text, *h.number);
-      return true;
+  const Setting& setting = kSettings[static_cast<std::size_t>(prompt)];
+  if (const auto* place = std::get_if<ParameterPlace<bool>>(&setting.place)) {
+    expected.params.*place->parameter = h.yes;
+    if (setting.after == AfterAnswer::kRecolourLevel0) expected.level0_color = h.yes ? kActiveBorder : kGreen;
+    return true;
   }
+  const std::optional<double> value = OutcomeUnder(*setting.rule, h);
+  if (!value) return false;
+  std::visit(Overloaded{
+                 [&](const TickIntervalPlace&) {
+                   expected.interval = static_cast<int>(*value);
+                   expected.label = "Interval  =  " + h.text + "  ms";
+                 },
+                 [&](const auto& place) {
+                   using Stored = std::remove_reference_t<decltype(expected.params.*place.parameter)>;
+                   expected.params.*place.parameter = static_cast<Stored>(*value);
+                 },
+                 [&](const CoefficientPlace& place) {
+                   expected.coefficients[static_cast<std::size_t>(GroupIndex(place.group))] =
+                       Coefficient::FromText(h.text, *value);
+                 },
+             },
+             setting.place);
+  return true;
 }
 
 TEST(HostileAnswers, AreRefusedOrReadByTheRulesAtEveryPrompt) {

@@ -9,13 +9,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/logic/settings_table.h"
 #include "ui/window/main_window.h"
 
 namespace halvora::testing {
 
-// Eleven showings when every default is taken. A refused default brings its
-// prompt back; a showing past `limit` is cancelled, so the run always ends.
-inline std::vector<QString> AcceptEveryDefault(frmHalvora& window, std::size_t limit = 22) {
+// One showing per setting when every default is taken. A refused default
+// brings its prompt back; a showing past `limit` is cancelled, so the run
+// always ends.
+inline std::vector<QString> AcceptEveryDefault(frmHalvora& window, std::size_t limit = 2 * kSettingCount) {
   std::vector<QString> offered;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {

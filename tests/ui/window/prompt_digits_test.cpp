@@ -15,6 +15,7 @@
 #include "tests/ui/window/accept_every_default.h"
 #include "tests/ui/window/answer_prompts.h"
 #include "ui/logic/starting_values.h"
+#include "ui/logic/settings_table.h"
 #include "ui/window/main_window.h"
 
 namespace halvora {
@@ -67,7 +68,7 @@ TEST(PromptDigits, LabelAndEveryOfferedValueUseTheLocalesDigitsAndReadBack) {
 
     const StarField before = window.Field();
     const std::vector<QString> offered = AcceptEveryDefault(window);
-    ASSERT_EQ(offered.size(), 11u);
+    ASSERT_EQ(offered.size(), kSettingCount);
     EXPECT_EQ(offered[0], hundred);
     for (const QString& value : offered) EXPECT_TRUE(InLocaleDigits(value, c.locale)) << value.toStdString();
 
