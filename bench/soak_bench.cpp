@@ -1,5 +1,5 @@
 // The real window at a 1 ms interval for a long time, while the settings
-// are walked through without pause (over 1.5 times a second) and given
+// are walked through without pause (about twice a second) and given
 // random answers through the real modal prompts. Resident memory is sampled
 // every 10 s; after every run of the settings the window must show exactly
 // what the accepted answers promised.
