@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include <QCommandLineOption>
@@ -148,19 +147,9 @@ std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const S
     const auto given = numbers.ReadNumber(value);
     const Verdict verdict = Judge(*setting.rule, given);
     if (!verdict.value) return OptionRefusal(Long(setting.option), value, *setting.rule, numbers);
-    std::visit(Overloaded{
-                   // The label shows the interval as given; the timer rounds it by the same rule.
-                   [&](const TickIntervalPlace&) { start.interval_ms = *given; },
-                   [&](const ParameterPlace<bool>&) {},
-                   [&](const auto& place) {
-                     using Number = typename std::remove_reference_t<decltype(start.*place.start)>::value_type;
-                     start.*place.start = static_cast<Number>(*verdict.value);
-                   },
-                   [&](const CoefficientPlace& place) {
-                     start.coefficients[static_cast<std::size_t>(GroupIndex(place.group))] = *verdict.value;
-                   },
-               },
-               setting.place);
+    // The label shows the interval as given; the timer rounds it by the same rule.
+    const bool as_given = std::holds_alternative<TickIntervalPlace>(setting.place);
+    start.Give(setting.option, as_given ? *given : *verdict.value);
   }
   return std::nullopt;
 }
@@ -170,10 +159,9 @@ void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
   for (const QString& given : parser.optionNames()) {
     const std::string name = Utf8(given);
     for (const Setting& setting : kSettings) {
-      const auto* place = std::get_if<ParameterPlace<bool>>(&setting.place);
-      if (place == nullptr) continue;
-      if (name == setting.option) start.*place->start = true;
-      if (name == NegatedName(setting)) start.*place->start = false;
+      if (!IsYesNo(setting)) continue;
+      if (name == setting.option) start.Give(setting.option, 1.0);
+      if (name == NegatedName(setting)) start.Give(setting.option, 0.0);
     }
   }
 }

@@ -58,9 +58,9 @@ TEST(PromptDigits, LabelAndEveryOfferedValueUseTheLocalesDigitsAndReadBack) {
     // Negative and very large values too: some locales write those with
     // bidirectional marks or an exponent word of their own.
     StartingValues start;
-    start.decay_factor = -5;
-    start.magnification = 1e20f;
-    start.coefficients[1] = -0.25;
+    start.Give("decay-factor", -5);
+    start.Give("magnification", 1e20f);
+    start.Give("coefficient-b", -0.25);
     frmHalvora window(start, FullHdScreen);
     ASSERT_TRUE(ShowActive(window));
     const QString hundred = c.locale.toString(100);
