@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
@@ -52,11 +53,6 @@ const std::array kModeOptions{
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
 
-// Options QApplication takes for itself; accepted here so that they reach it.
-constexpr std::array<std::string_view, 13> kQtValueOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "display", "geometry", "title", "style", "stylesheet", "session"};
-constexpr std::array<std::string_view, 5> kQtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -81,7 +77,7 @@ bool TakesValue(std::string_view name) {
   for (const ModeOption& option : kModeOptions) {
     if (option.name == name) return !option.value_name.empty();
   }
-  return std::find(kQtValueOptions.begin(), kQtValueOptions.end(), name) != kQtValueOptions.end();
+  return std::find(kToolkitOptions.begin(), kToolkitOptions.end(), name) != kToolkitOptions.end();
 }
 
 void AddOptions(QCommandLineParser& parser) {
@@ -100,8 +96,8 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(option.value_name.empty() ? QCommandLineOption(ToQString(option.name))
                                                : ValueOption(option.name, option.value_name));
   }
-  for (std::string_view name : kQtValueOptions) parser.addOption(Hidden(ValueOption(name, "value")));
-  for (std::string_view name : kQtFlagOptions) parser.addOption(Hidden(QCommandLineOption(ToQString(name))));
+  // The toolkit's options that it is given; its others are unknown here.
+  for (std::string_view name : kToolkitOptions) parser.addOption(Hidden(ValueOption(name, "value")));
 }
 
 CommandLine Refused(std::string line) {
@@ -282,8 +278,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (auto refusal = TakeNumbers(parser, setting, numbers, result.start)) return Refused(*refusal);
   }
   TakeFlags(parser, result.start);
-  result.platform = LastValue(parser, "platform");
-  result.display = LastValue(parser, "display");
+  result.platform = LastValue(parser, kPlatformOption);
+  result.display = LastValue(parser, kDisplayOption);
   if (parser.isSet(ToQString(kWallpaperOption))) {
     // Screensaver mode draws into an X11 window; the wallpaper is a Wayland
     // surface of its own. A window the daemon names in the environment is
@@ -323,8 +319,8 @@ std::string HelpText() {
   help += "Environment: " + std::string(kWindowEnvironment) +
           " (set by screensaver daemons) selects\n"
           "screensaver mode like --window-id.\n"
-          "Exit status: 0 normal end, 1 no display or compositor could be opened (or it\n"
-          "went away), 2 a refused option or value.\n";
+          "Exit status: 0 normal end, 1 no usable display or compositor (none could be\n"
+          "opened or drawn on, or it was lost), 2 a refused option or value.\n";
   return help;
 }
 

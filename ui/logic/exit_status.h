@@ -5,9 +5,12 @@
 
 namespace halvora {
 
-// No display or compositor could be opened, or not one the mode can use, or
-// the compositor went away.
+// No display or compositor could be opened, or not one the mode can use:
+// none that can be drawn on (no screen, too few bits per pixel), a compositor
+// without the layer shell, or one lost while running.
 inline constexpr int kExitNoDisplay = 1;
-inline constexpr int kExitRefused = 2;    // a refused option or value, or a window id that names no window
+// A refused option or value, or a window id that names no window the program
+// can draw into (none at all, an input-only one, one on another screen).
+inline constexpr int kExitRefused = 2;
 
 }  // namespace halvora
