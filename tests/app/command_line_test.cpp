@@ -218,8 +218,10 @@ TEST(CommandLine, WallpaperTakesTheStartingValuesAndNoScreensaverTarget) {
     ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
     EXPECT_TRUE(command.wallpaper);
     EXPECT_EQ(command.screensaver, ScreensaverTarget{});
-    EXPECT_EQ(command.start.interval_ms, 20.0);
-    EXPECT_EQ(command.start.dynamics, false);
+    StartingValues expected;
+    expected.Give("interval", 20.0);
+    expected.Give("dynamics", 0);
+    EXPECT_EQ(command.start, expected);
   }
   EXPECT_FALSE(Parse({"--root"}).wallpaper);
 }
