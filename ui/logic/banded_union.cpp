@@ -7,10 +7,6 @@ namespace {
 
 long long Area(const PixelBox& b) { return static_cast<long long>(b.right - b.left) * (b.bottom - b.top); }
 
-PixelBox Bound(const PixelBox& a, const PixelBox& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 void MergeNearby(std::vector<PixelBox>& boxes, long long slack_px) {

@@ -27,10 +27,6 @@ std::array<PixelBox, 4> Sides(int left, int top, int right, int bottom) {
            {right, top, right + 1, bottom + 1}}};
 }
 
-PixelBox Bound(const PixelBox& a, const PixelBox& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 // `interior` less `hole`, banded: one to four boxes.
 std::vector<PixelBox> Without(const PixelBox& interior, const PixelBox& hole) {
   const PixelBox cut = Intersection(interior, hole);

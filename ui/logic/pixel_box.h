@@ -28,6 +28,11 @@ inline PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+// The smallest box that holds both.
+inline PixelBox Bound(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 inline bool Overlap(const PixelBox& a, const PixelBox& b) { return !Intersection(a, b).IsEmpty(); }
 
 }  // namespace halvora
