@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include <QCommandLineOption>
@@ -11,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
@@ -49,11 +49,6 @@ const std::array kModeOptions{
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
 
-// Options QApplication takes for itself; accepted here so that they reach it.
-constexpr std::array<std::string_view, 13> kQtValueOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "display", "geometry", "title", "style", "stylesheet", "session"};
-constexpr std::array<std::string_view, 5> kQtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -78,7 +73,7 @@ bool TakesValue(std::string_view name) {
   for (const ModeOption& option : kModeOptions) {
     if (option.name == name) return !option.value_name.empty();
   }
-  return std::find(kQtValueOptions.begin(), kQtValueOptions.end(), name) != kQtValueOptions.end();
+  return std::find(kToolkitOptions.begin(), kToolkitOptions.end(), name) != kToolkitOptions.end();
 }
 
 void AddOptions(QCommandLineParser& parser) {
@@ -97,8 +92,8 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(option.value_name.empty() ? QCommandLineOption(ToQString(option.name))
                                                : ValueOption(option.name, option.value_name));
   }
-  for (std::string_view name : kQtValueOptions) parser.addOption(Hidden(ValueOption(name, "value")));
-  for (std::string_view name : kQtFlagOptions) parser.addOption(Hidden(QCommandLineOption(ToQString(name))));
+  // The toolkit's options that it is given; its others are unknown here.
+  for (std::string_view name : kToolkitOptions) parser.addOption(Hidden(ValueOption(name, "value")));
 }
 
 CommandLine Refused(std::string line) {
@@ -152,19 +147,9 @@ std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const S
     const auto given = numbers.ReadNumber(value);
     const Verdict verdict = Judge(*setting.rule, given);
     if (!verdict.value) return OptionRefusal(Long(setting.option), value, *setting.rule, numbers);
-    std::visit(Overloaded{
-                   // The label shows the interval as given; the timer rounds it by the same rule.
-                   [&](const TickIntervalPlace&) { start.interval_ms = *given; },
-                   [&](const ParameterPlace<bool>&) {},
-                   [&](const auto& place) {
-                     using Number = typename std::remove_reference_t<decltype(start.*place.start)>::value_type;
-                     start.*place.start = static_cast<Number>(*verdict.value);
-                   },
-                   [&](const CoefficientPlace& place) {
-                     start.coefficients[static_cast<std::size_t>(GroupIndex(place.group))] = *verdict.value;
-                   },
-               },
-               setting.place);
+    // The label shows the interval as given; the timer rounds it by the same rule.
+    const bool as_given = std::holds_alternative<TickIntervalPlace>(setting.place);
+    start.Give(setting.option, as_given ? *given : *verdict.value);
   }
   return std::nullopt;
 }
@@ -174,10 +159,9 @@ void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
   for (const QString& given : parser.optionNames()) {
     const std::string name = Utf8(given);
     for (const Setting& setting : kSettings) {
-      const auto* place = std::get_if<ParameterPlace<bool>>(&setting.place);
-      if (place == nullptr) continue;
-      if (name == setting.option) start.*place->start = true;
-      if (name == NegatedName(setting)) start.*place->start = false;
+      if (!IsYesNo(setting)) continue;
+      if (name == setting.option) start.Give(setting.option, 1.0);
+      if (name == NegatedName(setting)) start.Give(setting.option, 0.0);
     }
   }
 }
@@ -290,8 +274,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (auto refusal = TakeNumbers(parser, setting, numbers, result.start)) return Refused(*refusal);
   }
   TakeFlags(parser, result.start);
-  result.platform = LastValue(parser, "platform");
-  result.display = LastValue(parser, "display");
+  result.platform = LastValue(parser, kPlatformOption);
+  result.display = LastValue(parser, kDisplayOption);
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, result.screensaver)) {
     return Refused(*refusal);
   }
@@ -321,8 +305,8 @@ std::string HelpText() {
   help += "Environment: " + std::string(kWindowEnvironment) +
           " (set by screensaver daemons) selects\n"
           "screensaver mode like --window-id.\n"
-          "Exit status: 0 normal end, 1 no display could be opened, 2 a refused option\n"
-          "or value.\n";
+          "Exit status: 0 normal end, 1 no usable display (none could be opened or\n"
+          "drawn on, or it was lost), 2 a refused option or value.\n";
   return help;
 }
 

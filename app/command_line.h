@@ -5,8 +5,8 @@
 // rules, numbers read in the C locale), and --root, --window-id
 // and the XSCREENSAVER_WINDOW environment variable pick screensaver mode.
 // Single-dash words are long options too (-root, -window-id, as screensaver
-// daemons write them), and Qt's own options (-platform, -display, -style and
-// the like) pass through to the application untouched.
+// daemons write them). Of Qt's own options only -platform and -display are
+// taken (app/toolkit_options.h); any other is an unknown option.
 //
 // Parsing never prints and never exits: it says what to do, and main() does
 // it. Texts are UTF-8 and every quoted value is made safe to print.
@@ -34,7 +34,8 @@ struct CommandLine {
   StartingValues start;
   ScreensaverTarget screensaver;
   // Qt's own -platform and -display, when given (the last of each counts):
-  // the line that says no display could be opened names them.
+  // the toolkit is given them, and the line that says no display could be
+  // opened names them.
   std::optional<std::string> platform;
   std::optional<std::string> display;
 };

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
 #include "app/command_line.h"
+#include "ui/logic/drawable_screen.h"
 #include "ui/logic/refusal_reason.h"
 
 namespace halvora {
@@ -45,6 +48,18 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
   Held().push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+// A display whose screen cannot be drawn on ends the program before any
+// window exists; Qt's own complaints about it are dropped with the held
+// messages, since the one line says what is wrong.
+void ExitUnlessDrawable() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const auto line = UndrawableScreenLine(screen != nullptr ? std::optional<int>(screen->depth()) : std::nullopt);
+  if (!line) return;
+  std::fwrite(line->data(), 1, line->size(), stderr);
+  std::fflush(stderr);
+  std::_Exit(kExitNoDisplay);
+}
+
 // The option's value when given, else the environment variable's; nullptr
 // for neither.
 const char* GivenOr(const std::optional<std::string>& option, const char* variable) {
@@ -77,6 +92,7 @@ std::unique_ptr<QApplication> OpenDisplayOrExit(int& argc, char** argv, const st
   const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
+  ExitUnlessDrawable();
   for (const HeldMessage& held : Held()) {
     const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
                                      held.category.constData());

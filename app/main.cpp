@@ -11,6 +11,9 @@
 
 #include "app/command_line.h"
 #include "app/display_opening.h"
+#include "app/scale_settings.h"
+#include "app/teardown_limit.h"
+#include "app/toolkit_options.h"
 #include "ui/toolkit/memory_settings.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/window/main_window.h"
@@ -33,25 +36,55 @@ int Answer(const halvora::CommandLine& command) {
   return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The main window until it ends the program.
+int RunWindow(const halvora::CommandLine& command) {
+  halvora::frmHalvora window(command.start);
+  window.show();
+  window.activateWindow();
+  const int status = QApplication::exec();
+  // The window is destroyed on the way out.
+  halvora::LimitTeardown(status);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+  // Until the program knows whether it catches the end signals, a daemon's
+  // SIGTERM waits for it rather than killing it half-started.
+  halvora::EndSignals::Hold();
+  // A caller may start the program with no arguments at all, not even its name.
+  const int given = argc > 0 ? argc - 1 : 0;
+  const char* const name = argc > 0 && argv[0] != nullptr ? argv[0] : "halvora";
+  const halvora::CommandLine command = halvora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + 1 + given),
                                                                  Environment("XSCREENSAVER_WINDOW"));
-  if (command.outcome != halvora::CommandLine::Outcome::kRun) return Answer(command);
+  if (command.outcome != halvora::CommandLine::Outcome::kRun) {
+    halvora::EndSignals::Release();
+    return Answer(command);
+  }
+
+  // Qt reads these when the application is made.
+  const std::string scale_warnings = halvora::DropUnusableScaleSettings();
+  std::fwrite(scale_warnings.data(), 1, scale_warnings.size(), stderr);
 
   const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
   if (screensaver) {
     // The daemon may stop the program while it is still starting.
-    halvora::EndSignals::Catch();
+    if (!halvora::EndSignals::Catch()) halvora::EndSignals::Release();
     // A window id is an X11 one: only the xcb platform reaches it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    // The window ends by its own Exit; the signals keep their usual action.
+    halvora::EndSignals::Release();
   }
-  const auto application = halvora::OpenDisplayOrExit(argc, argv, command.platform, command.display);
+  // The toolkit sees the options passed on to it and nothing else; the
+  // arguments outlive the application, which keeps references to them.
+  halvora::ToolkitArgv toolkit_arguments(halvora::ToolkitArguments(name, command.platform, command.display));
+  const auto application = halvora::OpenDisplayOrExit(toolkit_arguments.Count(), toolkit_arguments.Values(),
+                                                      command.platform, command.display);
   halvora::SettleMemoryForLongRuns();
-  if (screensaver) return halvora::RunScreensaver(command.screensaver, command.start);
-  halvora::frmHalvora window(command.start);
-  window.show();
-  window.activateWindow();
-  return QApplication::exec();
+  const int status = screensaver ? halvora::RunScreensaver(command.screensaver, command.start) : RunWindow(command);
+  // The application is destroyed on the way out of main().
+  halvora::LimitTeardown(status);
+  return status;
 }

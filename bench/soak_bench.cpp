@@ -1,13 +1,15 @@
-// The real window at a 1 ms interval for a long time, while the settings are
-// opened every few seconds and given random answers through the real modal
-// prompts. Resident memory is sampled every 10 s; after every run of the
-// settings the window must show exactly what the accepted answers promised.
+// The real window at a 1 ms interval for a long time, while the settings
+// are walked through without pause (about twice a second) and given
+// random answers through the real modal prompts. Resident memory is sampled
+// every 10 s; after every run of the settings the window must show exactly
+// what the accepted answers promised.
 //
 //   soak_bench SECONDS [SEED]
 //
 // Prints a line per memory sample and a summary line of key=value figures;
-// exits non-zero when an answer was not in force or a refused one was not
-// asked again. Needs a display (script/bench soak starts a virtual one).
+// exits non-zero when an answer was not in force, a refused one was not
+// asked again, or resident memory grew by 1 MB or more after the first
+// minute. Needs a display (script/bench soak starts a virtual one).
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,13 @@ constexpr int kSampleMs = 10'000;
 // Memory may settle during the first minute (fonts, caches, the first prompts).
 constexpr double kSettleSeconds = 60.0;
 constexpr int kPollMs = 5;
+// A walk through the prompts every 0.15 to 0.65 s plus the walk itself:
+// about two walks a second on an idle machine, as fast as a script that
+// keeps answering them goes.
+constexpr int kSessionGapMs = 150;
+// What the program may still grow by after the settling minute, in KiB:
+// less than 1 MB over ten minutes of such walks.
+constexpr std::int64_t kMaxGrowthKib = 976;
 
 class Soak {
  public:
@@ -60,7 +69,7 @@ class Soak {
 
  private:
   void ScheduleSession() {
-    const int wait_ms = 2000 + static_cast<int>(answers_.Chance(0.5)) * 1500 + (sessions_ % 3) * 500;
+    const int wait_ms = kSessionGapMs + static_cast<int>(answers_.Chance(0.5)) * 300 + (sessions_ % 3) * 100;
     QTimer::singleShot(wait_ms, &window_, [this] { RunSession(); });
   }
 
@@ -150,7 +159,10 @@ class Soak {
                 mismatches_, static_cast<long long>(samples_.front().kib), static_cast<long long>(samples_[base].kib),
                 static_cast<long long>(samples_.back().kib), static_cast<long long>(peak - samples_[base].kib));
     std::fflush(stdout);
-    QCoreApplication::exit(mismatches_ == 0 ? 0 : 1);
+    const bool grew = elapsed > kSettleSeconds && peak - samples_[base].kib >= kMaxGrowthKib;
+    if (grew) std::fprintf(stderr, "soak: memory grew by %lld KiB after the first minute\n",
+                           static_cast<long long>(peak - samples_[base].kib));
+    QCoreApplication::exit(mismatches_ == 0 && !grew ? 0 : 1);
   }
 
   struct MemorySample {

@@ -101,7 +101,10 @@ for entry in "${refused[@]}"; do
   run "$program" "$option" "$value"
   expect_one_line 2 "halvora: $option '" "$option '$value'"
 done
-for arguments in "--bogus" "-hv" "stars" "--interval" "--root=1" "--dynamics=no"; do
+# Qt's options other than -platform and -display are unknown here: a style
+# sheet of /dev/zero would be read without end.
+for arguments in "--bogus" "-hv" "stars" "--interval" "--root=1" "--dynamics=no" "-stylesheet /dev/zero" \
+                 "-platform xcb -stylesheet=/dev/zero" "-platformpluginpath /tmp" "-style fusion" "-reverse"; do
   # shellcheck disable=SC2086
   run "$program" $arguments
   expect_one_line 2 "halvora: " "$arguments"

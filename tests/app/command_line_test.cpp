@@ -1,6 +1,7 @@
 // The command line, parsed without a display: what each option sets, what
 // it refuses and in what words, and what --help and --version say.
 #include "app/command_line.h"
+#include "app/toolkit_options.h"
 
 #include <gtest/gtest.h>
 
@@ -39,29 +40,30 @@ StartingValues With(void (*set)(StartingValues&)) {
 
 TEST(CommandLine, ValuesReadInTheCLocaleByEachSettingsRule) {
   const std::vector<Accepted> cases = {
-      {{"--interval", "1"}, With([](StartingValues& s) { s.interval_ms = 1.0; })},
-      {{"--interval", "65535"}, With([](StartingValues& s) { s.interval_ms = 65535.0; })},
-      {{"--interval=10.5"}, With([](StartingValues& s) { s.interval_ms = 10.5; })},  // as given
-      {{"--interval", " 1.4 "}, With([](StartingValues& s) { s.interval_ms = 1.4; })},
-      {{"--interval", "+5"}, With([](StartingValues& s) { s.interval_ms = 5.0; })},
-      {{"--interval", "1e3"}, With([](StartingValues& s) { s.interval_ms = 1000.0; })},
-      {{"-interval", "20"}, With([](StartingValues& s) { s.interval_ms = 20.0; })},
-      {{"--decay-factor", "-32768"}, With([](StartingValues& s) { s.decay_factor = -32768; })},
-      {{"--decay-factor", "32767.4"}, With([](StartingValues& s) { s.decay_factor = 32767; })},
-      {{"--decay-factor", "2.5"}, With([](StartingValues& s) { s.decay_factor = 2; })},
-      {{"--magnification", "0.1"}, With([](StartingValues& s) { s.magnification = 0.1f; })},
-      {{"--magnification", "-3.4028235e38"}, With([](StartingValues& s) { s.magnification = -FLT_MAX; })},
-      {{"--magnification", "0"}, With([](StartingValues& s) { s.magnification = 0.0f; })},
-      {{"--coefficient-a", "0.02"}, With([](StartingValues& s) { s.coefficients[0] = 0.02; })},
-      {{"--coefficient-e", "-1e300"}, With([](StartingValues& s) { s.coefficients[4] = -1e300; })},
-      {{"--no-start-at-centre"}, With([](StartingValues& s) { s.start_at_centre = false; })},
-      {{"--no-dynamics"}, With([](StartingValues& s) { s.dynamics = false; })},
-      {{"--hide-transients"}, With([](StartingValues& s) { s.hide_transients = true; })},
-      {{"--no-hide-transients", "--hide-transients"}, With([](StartingValues& s) { s.hide_transients = true; })},
-      {{"--dynamics", "--no-dynamics"}, With([](StartingValues& s) { s.dynamics = false; })},
-      {{"--interval", "5", "--interval", "7"}, With([](StartingValues& s) { s.interval_ms = 7.0; })},
-      // Qt's own options reach the application untouched.
-      {{"-platform", "offscreen", "-display", ":3", "-style", "fusion", "-reverse"}, StartingValues{}},
+      {{"--interval", "1"}, With([](StartingValues& s) { s.Give("interval", 1.0); })},
+      {{"--interval", "65535"}, With([](StartingValues& s) { s.Give("interval", 65535.0); })},
+      {{"--interval=10.5"}, With([](StartingValues& s) { s.Give("interval", 10.5); })},  // as given
+      {{"--interval", " 1.4 "}, With([](StartingValues& s) { s.Give("interval", 1.4); })},
+      {{"--interval", "+5"}, With([](StartingValues& s) { s.Give("interval", 5.0); })},
+      {{"--interval", "1e3"}, With([](StartingValues& s) { s.Give("interval", 1000.0); })},
+      {{"-interval", "20"}, With([](StartingValues& s) { s.Give("interval", 20.0); })},
+      {{"--decay-factor", "-32768"}, With([](StartingValues& s) { s.Give("decay-factor", -32768); })},
+      {{"--decay-factor", "32767.4"}, With([](StartingValues& s) { s.Give("decay-factor", 32767); })},
+      {{"--decay-factor", "2.5"}, With([](StartingValues& s) { s.Give("decay-factor", 2); })},
+      {{"--magnification", "0.1"}, With([](StartingValues& s) { s.Give("magnification", 0.1f); })},
+      {{"--magnification", "-3.4028235e38"}, With([](StartingValues& s) { s.Give("magnification", -FLT_MAX); })},
+      {{"--magnification", "0"}, With([](StartingValues& s) { s.Give("magnification", 0.0f); })},
+      {{"--coefficient-a", "0.02"}, With([](StartingValues& s) { s.Give("coefficient-a", 0.02); })},
+      {{"--coefficient-e", "-1e300"}, With([](StartingValues& s) { s.Give("coefficient-e", -1e300); })},
+      {{"--no-start-at-centre"}, With([](StartingValues& s) { s.Give("start-at-centre", false); })},
+      {{"--no-dynamics"}, With([](StartingValues& s) { s.Give("dynamics", false); })},
+      {{"--hide-transients"}, With([](StartingValues& s) { s.Give("hide-transients", true); })},
+      {{"--no-hide-transients", "--hide-transients"}, With([](StartingValues& s) { s.Give("hide-transients", true); })},
+      {{"--dynamics", "--no-dynamics"}, With([](StartingValues& s) { s.Give("dynamics", false); })},
+      {{"--interval", "5", "--interval", "7"}, With([](StartingValues& s) { s.Give("interval", 7.0); })},
+      // The toolkit's options that it is given.
+      {{"-platform", "offscreen", "-display", ":3"}, StartingValues{}},
+      {{"--platform", "xcb", "--display", ":3"}, StartingValues{}},
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -135,6 +137,18 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
       {{"--", "--interval"}, "unexpected argument '--interval'; the program takes options only"},
       {{"--interval", std::string(5000, '9')},
        "--interval '" + std::string(40, '9') + "...'" + interval},
+      {{"--interval", "\u202Ex"}, "--interval '\\xE2\\x80\\xAEx'" + interval},
+      // The toolkit's other options (some read files or load code) are unknown.
+      {{"-stylesheet", "/dev/zero"}, "unknown option 'stylesheet' (halvora --help lists the options)"},
+      {{"-stylesheet=/dev/zero"}, "unknown option 'stylesheet' (halvora --help lists the options)"},
+      {{"-platformpluginpath", "/tmp"}, "unknown option 'platformpluginpath' (halvora --help lists the options)"},
+      {{"-plugin", "evdevkeyboard"}, "unknown option 'plugin' (halvora --help lists the options)"},
+      {{"-style", "fusion"}, "unknown option 'style' (halvora --help lists the options)"},
+      {{"-session", "x"}, "unknown option 'session' (halvora --help lists the options)"},
+      {{"-reverse"}, "unknown option 'reverse' (halvora --help lists the options)"},
+      {{"-qwindowgeometry", "10x10"}, "unknown option 'qwindowgeometry' (halvora --help lists the options)"},
+      {{"-platform", "xcb", "-stylesheet", "/dev/zero"},
+       "unknown option 'stylesheet' (halvora --help lists the options)"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -142,6 +156,18 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
     EXPECT_EQ(command.outcome, Outcome::kRefused);
     EXPECT_EQ(command.output, "halvora: " + c.line + "\n");
   }
+}
+
+TEST(CommandLine, TheToolkitIsGivenThePassedOnOptionsAndNothingElse) {
+  EXPECT_EQ(ToolkitArguments("halvora", std::nullopt, std::nullopt), std::vector<std::string>{"halvora"});
+  const CommandLine command = Parse({"--interval", "5", "--display", ":4", "-platform", "xcb", "--root"});
+  ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
+  EXPECT_EQ(ToolkitArguments("/usr/bin/halvora", command.platform, command.display),
+            (std::vector<std::string>{"/usr/bin/halvora", "-platform", "xcb", "-display", ":4"}));
+  ToolkitArgv argv({"halvora", "-display", ":4"});
+  ASSERT_EQ(argv.Count(), 3);
+  EXPECT_STREQ(argv.Values()[2], ":4");
+  EXPECT_EQ(argv.Values()[3], nullptr);
 }
 
 TEST(CommandLine, TheScreensaverTargetComesFromTheOptionsOrTheDaemonsVariable) {

@@ -10,10 +10,11 @@
 #                                   the file named by fail_log if one is set,
 #                                   and exit status 1
 #   require_tools TOOL...           fails naming the first tool not installed
-#   start_virtual_display WxH [XVFB_OPTION...]
-#                                   a virtual X display of its own: exports
-#                                   DISPLAY; the server's pid is in
-#                                   VIRTUAL_DISPLAY_PID
+#   start_virtual_display WxH[xDEPTH] [XVFB_OPTION...]
+#                                   a virtual X display of its own, 24 bits
+#                                   per pixel unless the size names its
+#                                   depth: exports DISPLAY; the server's pid
+#                                   is in VIRTUAL_DISPLAY_PID
 #   stop_virtual_display
 #   run_again_on_display WxH SECONDS ARG...
 #                                   the first stage of a test in two: runs
@@ -55,9 +56,10 @@ require_tools() {
 }
 
 start_virtual_display() {
-  local number_file
+  local number_file screen=$1
+  [[ $screen == *x*x* ]] || screen+=x24
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   # The server writes its number once it takes connections.
   for _ in $(seq 200); do

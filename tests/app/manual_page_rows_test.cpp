@@ -1,4 +1,4 @@
-// The manual page's OPTIONS, read from its source, row by row against the
+// The manual page's OPTIONS, read from the page the build wrote, row by row against the
 // settings table: each setting has its entry under its option's name (a
 // yes/no setting with both its forms), and a number's entry states the
 // default the program starts with.

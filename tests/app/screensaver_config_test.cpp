@@ -96,7 +96,7 @@ Effect EffectOf(const StartingValues& start) {
   StarField field;
   field.ResetToDefaults();
   ApplyStartingParameters(start, field);
-  Effect effect{field.Params(), {}, start.interval_ms.value_or(kDefaultTickIntervalMs)};
+  Effect effect{field.Params(), {}, GivenIntervalMs(start).value_or(kDefaultTickIntervalMs)};
   for (int g = 0; g < kGroupCount; ++g) {
     effect.coefficients[static_cast<std::size_t>(g)] = field.GroupOf(static_cast<Group>(g)).coefficient.Number();
   }

@@ -80,6 +80,30 @@ white_in_frame() {
   convert "$1" -crop 1860x900+30+60 +repage -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
 }
 
+# The surface that holds the program's keyboard focus now, from the last
+# keyboard enter or leave the program was sent (its WAYLAND_DEBUG log $1):
+# "wl_surface@N", or nothing while no surface of it has the keyboard.
+keyboard_surface() {
+  { grep -oE 'wl_keyboard@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|leave\()' "$1" || true; } | tail -n 1 |
+    grep -oE 'wl_surface@[0-9]+' || true
+}
+
+# Polls up to ten seconds until the keyboard is on surface $2 (or, with
+# "not" as $3, on a surface other than $2), as the program's log $1 tells.
+wait_for_keyboard() {
+  local log=$1 surface=$2 negate=${3:-} now
+  for _ in $(seq 100); do
+    now=$(keyboard_surface "$log")
+    if [ -z "$negate" ]; then
+      [ "$now" = "$surface" ] && return 0
+    else
+      [ -n "$now" ] && [ "$now" != "$surface" ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 seat_part() {
   local program=$1 work=$2 shots=$3
   # The compositor fades a closed prompt out and hands the keyboard back to
@@ -100,7 +124,10 @@ seat_part() {
   # This run ends the program normally, so a sanitizer build checks it for
   # leaks. The Mesa driver that Qt's Wayland platform loads is unloaded by
   # then: only full stacks reach the library that tests/lsan.supp names.
-  LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0 \
+  # The protocol log of the client library tells which of the program's
+  # surfaces the compositor gave the keyboard: each key waits until it is
+  # where the key must go, however long the compositor takes on a busy machine.
+  LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0 WAYLAND_DEBUG=client \
     WAYLAND_DISPLAY=seat QT_QPA_PLATFORM=wayland "$program" >"$work/program-seat.log" 2>&1 &
   local program_pid=$!
   local shot=$work/seat.png
@@ -119,6 +146,13 @@ seat_part() {
   [ "$drawn" -eq 1 ] || fail "the window was never drawn ($shot)"
   sleep 1
   [ "$(white_in_frame "$shot")" -lt 500 ] || fail "white inside the frame before any prompt ($shot)"
+  local main_surface
+  for _ in $(seq 100); do
+    main_surface=$(keyboard_surface "$work/program-seat.log")
+    [ -n "$main_surface" ] && break
+    sleep 0.1
+  done
+  [ -n "$main_surface" ] || fail "the window never got the keyboard"
 
   xdotool key alt+r
   local white=0
@@ -129,6 +163,7 @@ seat_part() {
   done
   cp "$shot" "$shots/wayland-prompt.png"
   [ "$white" -ge 2000 ] || fail "Alt+R showed no prompt over the window ($shots/wayland-prompt.png)"
+  wait_for_keyboard "$work/program-seat.log" "$main_surface" not || fail "the prompt never got the keyboard"
 
   xdotool key Escape
   for _ in $(seq 100); do
@@ -138,7 +173,9 @@ seat_part() {
   done
   [ "$white" -lt 500 ] || fail "Esc did not cancel the prompt ($shot)"
 
-  sleep 0.5
+  # The compositor gives the keyboard back to the window in its own time.
+  wait_for_keyboard "$work/program-seat.log" "$main_surface" ||
+    fail "the keyboard did not come back to the window after the prompt closed"
   # A program that outlives its Esc goes with this part's exit trap.
   expect_esc_ends_program "$program_pid" "$work/program-seat.log"
   echo "wayland_test: with a seat: Alt+R opened the prompt over the window, Esc cancelled it, Esc ended the program"

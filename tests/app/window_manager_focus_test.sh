@@ -59,13 +59,17 @@ wait_for_prompts() {
   done
   return 1
 }
-# Until the active window is one of the program's; false if it never is.
+# Until the window that must take the next key has the keyboard: the open
+# prompt while one is shown, else the main window. A key sent while the
+# keyboard is still on its way (on a prompt that is closing, say) would be
+# lost. False if it never comes.
 wait_until_program_active() {
-  local active ours
+  local active wanted
   for _ in $(seq 50); do
     active=$(xdotool getwindowfocus 2>/dev/null || true)
-    ours=$(xdotool search --pid "$program_pid" 2>/dev/null || true)
-    [ -n "$active" ] && grep -qx "$active" <<<"$ours" && return 0
+    wanted=$(xdotool search --all --pid "$program_pid" --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" || true)
+    [ -n "$wanted" ] || wanted=$window
+    [ -n "$active" ] && grep -qx "$active" <<<"$wanted" && return 0
     sleep 0.1
   done
   return 1
@@ -111,6 +115,7 @@ kill "$other"
 wait "$other" 2>/dev/null || true
 wait_until_program_active || fail "the keyboard did not come back after a window above closed"
 
+wait_until_program_active || fail "the keyboard is not on the window before the last Esc"
 expect_esc_ends_program "$program_pid"
 kill -0 "$manager_pid" 2>/dev/null || fail "$manager died during the run"
 echo "window_manager_focus_test: under $manager every key reached the program without a click"

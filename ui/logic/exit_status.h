@@ -4,7 +4,11 @@
 
 namespace halvora {
 
-inline constexpr int kExitNoDisplay = 1;  // no display could be opened, or not one the mode can use
-inline constexpr int kExitRefused = 2;    // a refused option or value, or a window id that names no window
+// No display could be opened, or not one the mode can use: none that can be
+// drawn on (no screen, too few bits per pixel), or one lost while running.
+inline constexpr int kExitNoDisplay = 1;
+// A refused option or value, or a window id that names no window the program
+// can draw into (none at all, an input-only one, one on another screen).
+inline constexpr int kExitRefused = 2;
 
 }  // namespace halvora

@@ -73,11 +73,25 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   return length;
 }
 
+// The bidirectional formatting characters: they reorder the text around
+// them, so a quoted value could turn a whole line around.
+bool IsDirectionControl(std::string_view text, std::size_t i, std::size_t length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  // U+061C, the Arabic letter mark.
+  if (length == 2) return byte(0) == 0xD8 && byte(1) == 0x9C;
+  if (length != 3 || byte(0) != 0xE2) return false;
+  // U+200E and U+200F, the marks; U+202A..U+202E, embeddings and overrides.
+  if (byte(1) == 0x80) return byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE);
+  // U+2066..U+2069, the isolates.
+  return byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+}
+
 bool IsControl(std::string_view text, std::size_t i, std::size_t length) {
   const auto lead = static_cast<unsigned char>(text[i]);
   if (length == 1) return lead < 0x20 || lead == 0x7F;
   // U+0080..U+009F, the C1 controls, some of which terminals obey.
-  return length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+  if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+  return IsDirectionControl(text, i, length);
 }
 
 // At most `limit` characters of `text`, made printable; "..." when cut.
@@ -103,14 +117,27 @@ std::string Printable(std::string_view text, std::size_t limit) {
   return printable;
 }
 
+// The quoted text as a directional isolate (U+2068 ... U+2069): a
+// right-to-left answer is laid out on its own and cannot move the quotes
+// or the words around it. The answer's own controls are escaped, so it
+// cannot end the isolate early.
+std::string IsolatedQuote(std::string_view text) {
+  static constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";
+  static constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";
+  std::string isolated(kFirstStrongIsolate);
+  isolated += QuotedText(text);
+  isolated += kPopDirectionalIsolate;
+  return isolated;
+}
+
 }  // namespace
 
 std::string PromptRefusal(const NumberRule& rule, Refusal refusal, std::string_view answer, NumberFormat& format) {
   if (refusal == Refusal::kOutOfRange) return "must be " + RangeText(rule, format);
   if (const auto mark = DecimalMarkHint(answer, format)) {
-    return QuotedText(answer) + " is not a number here; use " + *mark + " for decimals";
+    return IsolatedQuote(answer) + " is not a number here; use " + *mark + " for decimals";
   }
-  return QuotedText(answer) + " is not a number";
+  return IsolatedQuote(answer) + " is not a number";
 }
 
 std::string OptionRefusal(std::string_view option, std::string_view value, const NumberRule& rule,

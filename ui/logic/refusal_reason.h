@@ -2,8 +2,10 @@
 //
 // A prompt that comes again shows PromptRefusal under its input line; the
 // command line prints OptionRefusal on stderr. Both quote what was typed
-// through QuotedText, so a control character, an escape sequence or ten
-// thousand digits never reach a label or a terminal as such. Texts are UTF-8.
+// through QuotedText, so a control character, a direction mark, an escape
+// sequence or ten thousand digits never reach a label or a terminal as such;
+// under a prompt the quote is also a directional isolate, so right-to-left
+// text in it cannot reorder the line around it. Texts are UTF-8.
 #pragma once
 
 #include <optional>
@@ -29,8 +31,10 @@ std::string OptionRefusal(std::string_view option, std::string_view value, const
 // point", or the mark itself quoted. Nothing otherwise.
 std::optional<std::string> DecimalMarkHint(std::string_view text, NumberFormat& format);
 
-// `text` as one printable line: control characters (C0, DEL, C1) written
-// as \xHH, and bytes that are not UTF-8 as \xHH.
+// `text` as one printable line: control characters (C0, DEL, C1) and the
+// bidirectional formatting characters (U+061C, U+200E, U+200F,
+// U+202A..U+202E, U+2066..U+2069) written byte by byte as \xHH, and bytes
+// that are not UTF-8 as \xHH.
 std::string PrintableText(std::string_view text);
 // The printable `text` between single quotes, cut short with "..." beyond
 // kQuotedTextLimit characters.

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -30,6 +31,15 @@ extern "C" void OnEndSignal(int signal_number) {
   errno = saved_errno;
 }
 
+// Blocks or unblocks the end signals for the calling thread; threads made
+// later inherit the mask, so this runs before any other thread exists.
+void SetBlocked(int how) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal_number : kEndSignals) sigaddset(&set, signal_number);
+  pthread_sigmask(how, &set, nullptr);
+}
+
 }  // namespace
 
 void EndProgram(ClockTimer& timer, QWidget& window) {
@@ -37,6 +47,10 @@ void EndProgram(ClockTimer& timer, QWidget& window) {
   window.hide();
   QCoreApplication::exit(0);
 }
+
+void EndSignals::Hold() { SetBlocked(SIG_BLOCK); }
+
+void EndSignals::Release() { SetBlocked(SIG_UNBLOCK); }
 
 bool EndSignals::Catch() {
   if (read_end < 0) {
@@ -52,6 +66,8 @@ bool EndSignals::Catch() {
   for (const int signal_number : kEndSignals) {
     if (sigaction(signal_number, &action, nullptr) != 0) return false;
   }
+  // Any signal held back while starting goes to the handler now.
+  Release();
   return true;
 }
 

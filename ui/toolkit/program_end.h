@@ -2,9 +2,9 @@
 // screensaver daemon asks for it, with a signal (EndSignals).
 //
 // EndSignals turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the GUI
-// thread. Catch() installs the handlers; call it as early as possible, so a
-// signal that comes while the program is still starting is kept rather than
-// killing it. The handler only writes the signal's number into a pipe; an
+// thread. Hold() blocks them from the first moment and Catch() installs the
+// handlers, so a signal that comes while the program is still starting is
+// kept rather than killing it. The handler only writes the signal's number into a pipe; an
 // EndSignals object, made once the QCoreApplication exists, reads it on the
 // event loop and emits Received(), also for signals caught before it was made.
 #pragma once
@@ -27,8 +27,15 @@ class EndSignals : public QObject {
   Q_OBJECT
 
  public:
-  // Installs the handlers; false (with errno set) when that failed.
+  // Holds the signals back (blocks them) until Catch() or Release(). Call it
+  // first thing in main(), before the program knows whether it will catch
+  // them: one sent meanwhile waits rather than ending the program.
+  static void Hold();
+  // Installs the handlers, then lets held signals through to them; false
+  // (with errno set) when that failed.
   static bool Catch();
+  // Lets held signals through with their usual action, uncaught.
+  static void Release();
 
   explicit EndSignals(QObject* parent = nullptr);
 

@@ -1,5 +1,5 @@
 // The modal text prompt: a prompt text, a title, an input line holding a
-// default answer, OK and Cancel.
+// default answer, and OK and Cancel as plain text buttons (without icons).
 //
 // Blocks the caller until the user chooses, and returns the text in the input
 // line for OK and the empty text for Cancel (or Esc, which cancels the prompt
@@ -7,8 +7,10 @@
 // keeps running: timers go on expiring and the picture keeps moving. Lines of
 // the prompt text may be separated by a lone carriage return, which the prompt
 // shows as a line break like any other. The prompt stands at the place asked
-// for where windows place themselves; on Wayland the compositor puts it over
-// its owner.
+// for where windows place themselves, moved as little as it takes to stand
+// wholly inside the screen's available area (at its top-left corner when it
+// is larger than that area); on Wayland the compositor puts it over its
+// owner.
 //
 // A prompt that comes again after a refused answer carries the reason: one
 // line of plain text under the input line (named "lblRefusal"), also given

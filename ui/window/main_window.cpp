@@ -176,9 +176,10 @@ void frmHalvora::Form_Load(const StartingValues& start) {
   ApplyStartingParameters(start, field_);
   field_.ApplyLevel0Color();
   // A given interval runs rounded, and the label shows it as given.
-  const Verdict interval = Judge(kIntervalRule, start.interval_ms);
+  const std::optional<double> given_interval = GivenIntervalMs(start);
+  const Verdict interval = Judge(kIntervalRule, given_interval);
   if (interval.value) tmr0_.SetInterval(static_cast<int>(*interval.value));
-  const double shown_interval = interval.value ? *start.interval_ms : tmr0_.Interval();
+  const double shown_interval = interval.value ? *given_interval : tmr0_.Interval();
 
   PlaceControls(StartLayout(screen_.size));
   lblInterval_->setText(

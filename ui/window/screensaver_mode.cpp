@@ -1,12 +1,15 @@
 #include "ui/window/screensaver_mode.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 
 #include "ui/logic/exit_status.h"
+#include "ui/logic/refusal_reason.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/screen.h"
 #include "ui/toolkit/x11/embedded_window.h"
@@ -16,10 +19,31 @@
 namespace halvora {
 namespace {
 
-// The target's size in twips, at the screen's resolution.
+// The target's size in twips, at the screen's resolution. Any client of the
+// display can make the target as large as X allows; no more of it than the
+// screen's size can be seen, so the field is laid out (and its pixels kept)
+// for that much at most.
 ScreenMetrics MetricsOf(const ForeignWindow& target) {
-  const TwipsScale scale = ReadPrimaryScreen().scale;
-  return {{scale.XToTwips(target.Size().width()), scale.YToTwips(target.Size().height())}, scale};
+  const ScreenMetrics screen = ReadPrimaryScreen();
+  const TwipsScale& scale = screen.scale;
+  return {{std::min(scale.XToTwips(target.Size().width()), screen.size.width),
+           std::min(scale.YToTwips(target.Size().height()), screen.size.height)},
+          scale};
+}
+
+// What the refusal line says about a window that cannot be drawn into.
+std::string WhyNotDrawn(const ForeignWindow::Absence& absence) {
+  switch (absence.kind) {
+    case ForeignWindow::Absence::Kind::kInputOnly:
+      return "an input-only window, which cannot be drawn on";
+    case ForeignWindow::Absence::Kind::kOtherScreen:
+      return "the window is on screen " + std::to_string(absence.screen) +
+             " of the display; run the program on that screen, with DISPLAY=" +
+             QuotedText(absence.display_name);
+    case ForeignWindow::Absence::Kind::kNoWindow:
+      break;
+  }
+  return "no such window on the display";
 }
 
 }  // namespace
@@ -33,8 +57,8 @@ int RunScreensaver(const ScreensaverTarget& request, const StartingValues& start
   const std::uint32_t id = root ? ForeignWindow::VirtualRoot() : request.window;
   const std::unique_ptr<ForeignWindow> target = ForeignWindow::Find(id);
   if (!target) {
-    std::fprintf(stderr, "halvora: %s '0x%x': no such window on the display\n", request.named_by.c_str(),
-                 static_cast<unsigned>(id));
+    std::fprintf(stderr, "halvora: %s '0x%x': %s\n", request.named_by.c_str(), static_cast<unsigned>(id),
+                 WhyNotDrawn(ForeignWindow::WhyNotFound(id)).c_str());
     return kExitRefused;
   }
   EndSignals end_signals;

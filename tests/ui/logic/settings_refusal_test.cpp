@@ -61,22 +61,22 @@ struct Case {
 
 TEST(SettingsRefusal, ARefusedAnswerComesBackWithItsReasonUnderTheSamePrompt) {
   const std::vector<Case> cases = {
-      {"interval not a number", kInterval, "abc", "'abc' is not a number"},
+      {"interval not a number", kInterval, "abc", "\u2068'abc'\u2069 is not a number"},
       {"interval below 1", kInterval, "0", "must be from 1 to 65535"},
       {"interval below 1 before rounding", kInterval, "0.6", "must be from 1 to 65535"},
       {"interval above 65535", kInterval, "65536", "must be from 1 to 65535"},
-      {"interval with a comma", kInterval, "10,5", "'10,5' is not a number here; use a point for decimals"},
+      {"interval with a comma", kInterval, "10,5", "\u2068'10,5'\u2069 is not a number here; use a point for decimals"},
       {"interval with a point where a comma is the mark", kInterval, "0.5",
-       "'0.5' is not a number here; use a comma for decimals", true},
+       "\u2068'0.5'\u2069 is not a number here; use a comma for decimals", true},
       {"interval out of range in a comma locale", kInterval, "0,5", "must be from 1 to 65535", true},
       {"decay factor out of range", kDecay, "40000", "must be from -32768 to 32767"},
-      {"decay factor not a number", kDecay, "three", "'three' is not a number"},
+      {"decay factor not a number", kDecay, "three", "\u2068'three'\u2069 is not a number"},
       {"magnification beyond single precision", kMagnification, "1e39",
        "must be from -3.4028235e+38 to 3.4028235e+38"},
-      {"coefficient not a number", kCoefficientA, "x", "'x' is not a number"},
-      {"last coefficient with a point", kCoefficientE, "0.5", "'0.5' is not a number here; use a comma for decimals",
+      {"coefficient not a number", kCoefficientA, "x", "\u2068'x'\u2069 is not a number"},
+      {"last coefficient with a point", kCoefficientE, "0.5", "\u2068'0.5'\u2069 is not a number here; use a comma for decimals",
        true},
-      {"a control character made visible", kDecay, "5\x1b", "'5\\x1B' is not a number"},
+      {"a control character made visible", kDecay, "5\x1b", "\u2068'5\\x1B'\u2069 is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +108,7 @@ TEST(SettingsRefusal, EachRepeatSaysWhyTheLatestAnswerWasRefused) {
   SettingsSequence(field, host).Run();
   ASSERT_EQ(host.shown.size(), 5u);
   EXPECT_EQ(host.shown[0].request.refusal, "");
-  EXPECT_EQ(host.shown[1].request.refusal, "'abc' is not a number");
+  EXPECT_EQ(host.shown[1].request.refusal, "\u2068'abc'\u2069 is not a number");
   EXPECT_EQ(host.shown[2].request.refusal, "must be from 1 to 65535");
   EXPECT_EQ(host.shown[3].request.refusal, "must be from 1 to 65535");
   EXPECT_EQ(host.shown[4].request.refusal, "");

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/sim/field_setup.h"
@@ -43,24 +44,27 @@ struct Session {
   }
 };
 
-TEST(SettingsSequence, AsksElevenPromptsInOrderWithCurrentValuesAsDefaults) {
+TEST(SettingsSequence, AsksEveryPromptInOrderWithCurrentValuesAsDefaults) {
   Session run(EveryDefault());
   run.Go();
 
-  const std::vector<std::string> expected_texts = {
-      kIntervalPrompt,
-      YesNoPromptText("Start L1 @ L0CM?"),
-      YesNoPromptText("L0 -> L1 dynamics?"),
-      "DecayFactor",
-      "Magnification",
-      YesNoPromptText("Hide L0 transients?"),
-      "Power law A", "Power law B", "Power law C", "Power law D", "Power law E"};
-  EXPECT_EQ(run.PromptTexts(), expected_texts);
-
-  std::vector<std::string> defaults;
-  for (const auto& p : run.host->shown) defaults.push_back(p.request.default_answer);
-  EXPECT_EQ(defaults, (std::vector<std::string>{"100", "True", "True", "3", "1", "True", "0.01", "0.01", "0.01",
-                                                "0.01", "0.01"}));
+  // Each prompt's text and the default it offers, in the order asked.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {kIntervalPrompt, "100"},
+      {YesNoPromptText("Start L1 @ L0CM?"), "True"},
+      {YesNoPromptText("L0 -> L1 dynamics?"), "True"},
+      {"DecayFactor", "3"},
+      {"Magnification", "1"},
+      {YesNoPromptText("Hide L0 transients?"), "True"},
+      {"Power law A", "0.01"},
+      {"Power law B", "0.01"},
+      {"Power law C", "0.01"},
+      {"Power law D", "0.01"},
+      {"Power law E", "0.01"},
+  };
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const auto& p : run.host->shown) shown.emplace_back(p.request.text, p.request.default_answer);
+  EXPECT_EQ(shown, expected);
 }
 
 TEST(SettingsSequence, YesNoPromptIsFourLinesJoinedByLoneCarriageReturns) {

@@ -1,5 +1,6 @@
 // The settings table holds together: a number row has its rule and a yes/no
-// row none, no two rows share an option, and a row is found by its option.
+// row none, every row has the words the documents need, no two rows share an
+// option, and a row is found by its option.
 #include "ui/logic/settings_table.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,23 @@ TEST(SettingsTable, EveryNumberRowHasItsRuleAndNoYesNoRowHasOne) {
   for (const Setting& setting : kSettings) {
     EXPECT_EQ(IsYesNo(setting), setting.rule == nullptr) << setting.option;
     EXPECT_EQ(IsYesNo(setting), setting.value_name.empty()) << setting.option;
+  }
+}
+
+// The manual page and the screensaver file are written from these words: a
+// row without them would leave a hole there rather than fail the build.
+TEST(SettingsTable, EveryRowHasItsWordsForTheDocuments) {
+  for (const Setting& setting : kSettings) {
+    EXPECT_FALSE(setting.manual.empty()) << setting.option;
+    EXPECT_FALSE(setting.control.label.empty()) << setting.option;
+    EXPECT_EQ(IsYesNo(setting), setting.control.kind == ControlKind::kCheckbox) << setting.option;
+    EXPECT_EQ(IsYesNo(setting), !setting.words.yes.empty() && !setting.words.no.empty()) << setting.option;
+    if (setting.control.kind == ControlKind::kSlider) {
+      EXPECT_FALSE(setting.control.low_label.empty() || setting.control.high_label.empty()) << setting.option;
+    }
+    if (!IsYesNo(setting)) {
+      EXPECT_LT(setting.control.low, setting.control.high) << setting.option;
+    }
   }
 }
 

@@ -24,12 +24,12 @@ TEST(StartingValues, EachGivenValueIsSetAndCoefficientsStayNumbers) {
   StarField field;
   field.ResetToDefaults();
   StartingValues start;
-  start.start_at_centre = false;
-  start.dynamics = false;
-  start.hide_transients = false;
-  start.decay_factor = -7;
-  start.magnification = 2.5f;
-  start.coefficients[2] = 0.25;
+  start.Give("start-at-centre", false);
+  start.Give("dynamics", false);
+  start.Give("hide-transients", false);
+  start.Give("decay-factor", -7);
+  start.Give("magnification", 2.5f);
+  start.Give("coefficient-c", 0.25);
   ApplyStartingParameters(start, field);
 
   EXPECT_FALSE(field.Params().L1_Start_At_L0_CM);

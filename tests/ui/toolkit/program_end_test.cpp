@@ -42,6 +42,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, 
                            }
                          });
 
+// As when the daemon stops the program before it knows it is a screensaver.
+TEST_F(EndSignalsTest, OneHeldBeforeTheHandlersExistArrivesOnceCaught) {
+  EndSignals::Hold();
+  // Blocked, the signal waits instead of ending the test program.
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  ASSERT_TRUE(EndSignals::Catch());
+  EndSignals end_signals;
+  int received = 0;
+  QObject::connect(&end_signals, &EndSignals::Received, [&](int signal_number) { received = signal_number; });
+  EXPECT_TRUE(WaitUntil([&] { return received != 0; }));
+  EXPECT_EQ(received, SIGTERM);
+}
+
 // As when the daemon stops the program while it is still starting.
 TEST_F(EndSignalsTest, OneCaughtBeforeTheObjectIsMadeStillArrives) {
   ASSERT_TRUE(EndSignals::Catch());

@@ -58,9 +58,9 @@ TEST(PromptDigits, LabelAndEveryOfferedValueUseTheLocalesDigitsAndReadBack) {
     // Negative and very large values too: some locales write those with
     // bidirectional marks or an exponent word of their own.
     StartingValues start;
-    start.decay_factor = -5;
-    start.magnification = 1e20f;
-    start.coefficients[1] = -0.25;
+    start.Give("decay-factor", -5);
+    start.Give("magnification", 1e20f);
+    start.Give("coefficient-b", -0.25);
     frmHalvora window(start, FullHdScreen);
     ASSERT_TRUE(ShowActive(window));
     const QString hundred = c.locale.toString(100);
@@ -123,17 +123,17 @@ TEST(PromptRefusal, TheRealPromptShowsWhyUnderItsInputLine) {
   arabic_digits.setNumberOptions(QLocale::OmitGroupSeparator);
   const std::vector<RefusalCase> cases = {
       {"German point", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("0.5"),
-       QStringLiteral("'0.5' is not a number here; use a comma for decimals")},
+       QStringLiteral("\u2068'0.5'\u2069 is not a number here; use a comma for decimals")},
       {"English comma", QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("2,5"),
-       QStringLiteral("'2,5' is not a number here; use a point for decimals")},
+       QStringLiteral("\u2068'2,5'\u2069 is not a number here; use a point for decimals")},
       {"German out of range", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("0"),
        QStringLiteral("must be from 1 to 65535")},
       {"Arabic out of range", arabic, QStringLiteral("0"),
        QStringLiteral("must be from ") + arabic_digits.toString(1) + QStringLiteral(" to ") +
            arabic_digits.toString(65535)},
       {"Arabic point", arabic, QStringLiteral("0.5"),
-       QStringLiteral("'0.5' is not a number here; use '") + arabic.decimalPoint() + QStringLiteral("' for decimals")},
-      {"markup stays text", QLocale::c(), QStringLiteral("<b>5</b>"), QStringLiteral("'<b>5</b>' is not a number")},
+       QStringLiteral("\u2068'0.5'\u2069 is not a number here; use '") + arabic.decimalPoint() + QStringLiteral("' for decimals")},
+      {"markup stays text", QLocale::c(), QStringLiteral("<b>5</b>"), QStringLiteral("\u2068'<b>5</b>'\u2069 is not a number")},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +157,7 @@ TEST(PromptRefusal, TheNextPromptAfterAnAcceptedAnswerShowsNoReason) {
   ASSERT_TRUE(ShowActive(window));
   const std::vector<Showing> shown = Answer(window, {QStringLiteral("abc"), QStringLiteral("10,5")});
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[1].reason, QStringLiteral("'abc' is not a number"));
+  EXPECT_EQ(shown[1].reason, QStringLiteral("\u2068'abc'\u2069 is not a number"));
   EXPECT_EQ(shown[2].reason, QString());
   EXPECT_EQ(window.tmr0().Interval(), 10);
   EXPECT_EQ(window.lblInterval()->text(), QStringLiteral("Interval  =  10,5  ms"));

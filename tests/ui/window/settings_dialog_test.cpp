@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct Seen {
   QString label;
   QString default_answer;
   QPoint place;
+  QSize size;
   int label_height = 0;
   int line_spacing = 0;
 };
@@ -38,7 +42,7 @@ struct Seen {
 std::function<void(QInputDialog&)> RecordIn(std::vector<Seen>* seen) {
   return [seen](QInputDialog& dialog) {
     const auto* label = dialog.findChild<QLabel*>();
-    seen->push_back({dialog.windowTitle(), dialog.labelText(), dialog.textValue(), dialog.pos(),
+    seen->push_back({dialog.windowTitle(), dialog.labelText(), dialog.textValue(), dialog.pos(), dialog.size(),
                      label != nullptr ? label->height() : 0, QFontMetrics(dialog.font()).lineSpacing()});
   };
 }
@@ -55,7 +59,12 @@ TEST(SettingsDialogs, EnterOpensTheFirstPromptWithTheDateAsTitleAtItsPlace) {
   EXPECT_EQ(seen[0].label, QStringLiteral("Enter an Increment from 1 to 65535"));
   EXPECT_EQ(seen[0].default_answer, QStringLiteral("100"));
   EXPECT_EQ(seen[1].default_answer, QStringLiteral("100"));
-  EXPECT_EQ(seen[0].place, window.Twips().ToPixels(0.65 * window.Field().W(), 0.7 * window.Field().H()));
+  // Where the layout asks, moved left and up as far as it takes to stand
+  // on the screen (the offscreen one is smaller than the layout's).
+  const QPoint asked = window.Twips().ToPixels(0.65 * window.Field().W(), 0.7 * window.Field().H());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(seen[0].place, QPoint(std::min(asked.x(), area.right() + 1 - seen[0].size.width()),
+                                  std::min(asked.y(), area.bottom() + 1 - seen[0].size.height())));
   EXPECT_EQ(window.tmr0().Interval(), 12);
   EXPECT_EQ(window.lblInterval()->text(), QStringLiteral("Interval  =  11.5  ms"));
 }

@@ -12,22 +12,54 @@
 namespace halvora {
 namespace {
 
-std::optional<QSize> SizeOf(xcb_connection_t* connection, xcb_window_t window) {
+struct Geometry {
+  QSize size;
+  xcb_window_t root;
+};
+
+std::optional<Geometry> GeometryOf(xcb_connection_t* connection, xcb_window_t window) {
   const auto geometry = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
   if (!geometry) return std::nullopt;
-  return QSize(geometry->width, geometry->height);
+  return Geometry{QSize(geometry->width, geometry->height), geometry->root};
+}
+
+// DISPLAY as xcb reads it; the screen number is 0 when it names none.
+struct DisplayName {
+  std::string host;
+  int display = 0;
+  int screen = 0;
+};
+
+DisplayName ParsedDisplay() {
+  char* host = nullptr;
+  DisplayName name;
+  if (xcb_parse_display(nullptr, &host, &name.display, &name.screen) == 0) return {};
+  if (host != nullptr) name.host = host;
+  std::free(host);
+  return name;
+}
+
+// The number of the screen whose root is `root`, or -1.
+int ScreenWithRoot(xcb_connection_t* connection, xcb_window_t root) {
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
+    if (screens.data->root == root) return i;
+  }
+  return -1;
 }
 
 xcb_window_t DefaultRoot(xcb_connection_t* connection) {
   // The screen DISPLAY names, as Qt itself chose it.
-  char* host = nullptr;
-  int display_number = 0;
-  int screen_number = 0;
-  if (xcb_parse_display(nullptr, &host, &display_number, &screen_number) == 0) screen_number = 0;
-  std::free(host);
+  const int screen_number = ParsedDisplay().screen;
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (int i = 0; i < screen_number && screens.rem > 1; ++i) xcb_screen_next(&screens);
   return screens.data->root;
+}
+
+bool IsInputOnly(xcb_connection_t* connection, xcb_window_t window) {
+  const auto attributes = Owned(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  return attributes && attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name, std::uint16_t length) {
@@ -56,11 +88,30 @@ bool ForeignWindow::Available() { return X11Connection() != nullptr; }
 std::unique_ptr<ForeignWindow> ForeignWindow::Find(std::uint32_t id) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || id == XCB_WINDOW_NONE) return nullptr;
+  // A window of another screen cannot hold this screen's windows.
+  const xcb_window_t root = DefaultRoot(connection);
+  const std::optional<Geometry> before = GeometryOf(connection, id);
+  if (!before || before->root != root) return nullptr;
   if (!WatchStructure(connection, id)) return nullptr;
   // Read after the watch starts, so no change of size slips between.
-  const std::optional<QSize> size = SizeOf(connection, id);
-  if (!size) return nullptr;
-  return std::unique_ptr<ForeignWindow>(new ForeignWindow(id, *size, id == DefaultRoot(connection)));
+  const std::optional<Geometry> geometry = GeometryOf(connection, id);
+  if (!geometry) return nullptr;
+  return std::unique_ptr<ForeignWindow>(new ForeignWindow(id, geometry->size, id == root));
+}
+
+ForeignWindow::Absence ForeignWindow::WhyNotFound(std::uint32_t id) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || id == XCB_WINDOW_NONE) return {};
+  const std::optional<Geometry> geometry = GeometryOf(connection, id);
+  if (!geometry) return {};
+  if (geometry->root != DefaultRoot(connection)) {
+    const int screen = ScreenWithRoot(connection, geometry->root);
+    const DisplayName name = ParsedDisplay();
+    return {Absence::Kind::kOtherScreen, screen,
+            name.host + ":" + std::to_string(name.display) + "." + std::to_string(screen)};
+  }
+  if (IsInputOnly(connection, id)) return {Absence::Kind::kInputOnly, 0, {}};
+  return {};
 }
 
 std::uint32_t ForeignWindow::VirtualRoot() {

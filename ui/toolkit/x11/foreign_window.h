@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -27,9 +28,20 @@ class ForeignWindow : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  // The window with the X id `id`, or nothing when no window has that id
-  // (or only an input-only one, which nothing can be drawn in).
+  // The window with the X id `id`, or nothing when no window has that id,
+  // when it is an input-only one (which nothing can be drawn in), or when it
+  // lies on another of the display's screens than the one the program opened.
   static std::unique_ptr<ForeignWindow> Find(std::uint32_t id);
+  // Why Find() found nothing for `id`.
+  struct Absence {
+    enum class Kind { kNoWindow, kInputOnly, kOtherScreen };
+    Kind kind = Kind::kNoWindow;
+    // For kOtherScreen: the screen's number, and the display name that
+    // opens it (DISPLAY with that screen number).
+    int screen = 0;
+    std::string display_name;
+  };
+  static Absence WhyNotFound(std::uint32_t id);
   // The window a screensaver daemon set up as the screen's virtual root (a
   // child of the root carrying __SWM_VROOT), else the root window itself.
   static std::uint32_t VirtualRoot();
