@@ -138,10 +138,8 @@ void frmHalvora::CreateControls() {
   if (fraHalvora_->DrawnByServer()) {
     // The frame is a native window: of its siblings only the Full Screen
     // button, which stands in front of it in the full-screen layout, needs
-    // one too (Qt would otherwise make every sibling native, a window each
-    // to create at start-up). Qt's backing store does not hold the frame,
-    // so the button lays its rounded corners over the frame's colour itself.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // one too. Qt's backing store does not hold the frame, so the button
+    // lays its rounded corners over the frame's colour itself.
     cmdFullScreen_->setAttribute(Qt::WA_NativeWindow);
     cmdFullScreen_->setBackgroundRole(QPalette::Window);
     cmdFullScreen_->setAutoFillBackground(true);
