@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
   settings.SetIntervalLabel(halvora::IntervalLabelText(std::to_string(interval_ms)));
 
   halvora::bench::PaintCounter paints(*window.fraHalvora());
+  // Drawn by the X server, the frame's drawings are not paint events.
+  if (window.fraHalvora()->DrawnByServer()) {
+    QObject::connect(window.fraHalvora(), &halvora::StarFrame::Drawn, &app, [&paints] { ++paints.paints; });
+  }
   long long ticks = 0;
   QObject::connect(&window, &halvora::frmHalvora::Ticked, &app, [&ticks] { ++ticks; });
 

@@ -37,12 +37,17 @@ void ClockTimer::timerEvent(QTimerEvent* event) {
     QObject::timerEvent(event);
     return;
   }
-  wake_.stop();
-  RunDueExpiries();
-  if (active_) ArmForNext();
+  const unsigned generation = generation_;
+  const int ran = RunDueExpiries();
+  if (!active_) return;
+  // A repeating wake-up that keeps pace with the due times is left running:
+  // re-arming costs Qt a timer's removal and insertion at every expiry. One
+  // that came early, fell behind, or met a new interval is armed afresh.
+  if (generation == generation_ && ran > 0 && wake_.isActive() && WaitMs() == armed_ms_) return;
+  ArmForNext();
 }
 
-void ClockTimer::RunDueExpiries() {
+int ClockTimer::RunDueExpiries() {
   const unsigned generation = generation_;
   const int due = schedule_.TakeDue(Now());
   running_action_ = true;
@@ -52,13 +57,18 @@ void ClockTimer::RunDueExpiries() {
   }
   more_due_ = false;
   running_action_ = false;
+  return due;
+}
+
+int ClockTimer::WaitMs() const {
+  // Rounded up, so that the wake-up never comes before the due time.
+  const std::int64_t wait_ns = schedule_.NanosUntilWake(Now());
+  return static_cast<int>((wait_ns + kNanosPerMilli - 1) / kNanosPerMilli);
 }
 
 void ClockTimer::ArmForNext() {
-  // Rounded up, so that the wake-up never comes before the due time.
-  const std::int64_t wait_ns = schedule_.NanosUntilWake(Now());
-  const auto wait_ms = static_cast<int>((wait_ns + kNanosPerMilli - 1) / kNanosPerMilli);
-  wake_.start(wait_ms, Qt::PreciseTimer, this);
+  armed_ms_ = WaitMs();
+  wake_.start(armed_ms_, Qt::PreciseTimer, this);
 }
 
 }  // namespace halvora

@@ -42,13 +42,18 @@ class ClockTimer : public QObject {
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  void RunDueExpiries();
+  // Runs the expiries due now; how many fell due.
+  int RunDueExpiries();
+  // Whole milliseconds to the next wake-up.
+  int WaitMs() const;
+  // Starts the wake-up, repeating every WaitMs() from now.
   void ArmForNext();
   std::int64_t Now() const { return clock_.nsecsElapsed(); }
 
   std::function<void()> action_;
   QElapsedTimer clock_;
   QBasicTimer wake_;
+  int armed_ms_ = 0;
   TickSchedule schedule_;
   bool active_ = false;
   bool running_action_ = false;

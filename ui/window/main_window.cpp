@@ -136,9 +136,11 @@ void frmHalvora::CreateControls() {
   fraHalvora_->setAccessibleDescription(QString::fromLatin1(kStarFrameAccessibleDescription));
   cmdFullScreen_ = MakeButton(this, "cmdFullScreen", kFullScreenCaption);
   if (fraHalvora_->DrawnByServer()) {
-    // In the full-screen layout the button stands in front of the frame's
-    // native window, which Qt's backing store does not hold: the button
+    // The frame is a native window: of its siblings only the Full Screen
+    // button, which stands in front of it in the full-screen layout, needs
+    // one too. Qt's backing store does not hold the frame, so the button
     // lays its rounded corners over the frame's colour itself.
+    cmdFullScreen_->setAttribute(Qt::WA_NativeWindow);
     cmdFullScreen_->setBackgroundRole(QPalette::Window);
     cmdFullScreen_->setAutoFillBackground(true);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -34,6 +35,9 @@ StarFrame::StarFrame(const StarField& field, const TwipsScale& scale, QWidget* p
     // background (the frame's colour), which a sibling standing in front,
     // the Full Screen button, blends its rounded corners with.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Qt would make every sibling native too, a window each to create and
+    // to flush to; a sibling that must stand in front asks for its own.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
