@@ -244,7 +244,10 @@ std::string SettingEntry(const Setting& setting) {
 
 std::string ModeEntry(const ModeOption& option) {
   std::string entry = Long(option.name);
-  if (!option.value_name.empty()) entry += " " + std::string(option.value_name);
+  if (!option.value_name.empty()) {
+    entry += ' ';
+    entry += option.value_name;
+  }
   return entry;
 }
 
@@ -308,7 +311,11 @@ std::string HelpText() {
   for (const ModeOption& option : kModeOptions) {
     if (option.section != section) {
       section = option.section;
-      help += "\n" + std::string(section) + ":\n";
+      // Appended piece by piece: GCC 12 at -O2 takes "\n" + std::string for
+      // an overlapping copy and warns.
+      help += '\n';
+      help += section;
+      help += ":\n";
     }
     AppendEntry(help, ModeEntry(option), std::string(option.meaning));
   }

@@ -9,7 +9,11 @@ std::vector<std::string> ToolkitArguments(std::string_view program, const std::o
   std::vector<std::string> arguments{std::string(program)};
   const auto pass = [&](std::string_view name, const std::optional<std::string>& value) {
     if (!value) return;
-    arguments.push_back("-" + std::string(name));
+    // Built by appending: GCC 12 at -O2 takes "-" + std::string for an
+    // overlapping copy and warns.
+    std::string option = "-";
+    option += name;
+    arguments.push_back(std::move(option));
     arguments.push_back(*value);
   };
   pass(kPlatformOption, platform);

@@ -124,12 +124,15 @@ std::string NumberControl(const Setting& setting) {
   const ScreensaverControl& control = setting.control;
   const bool slider = control.kind == ControlKind::kSlider;
   const std::string indent(10, ' ');
-  std::string text = "  <number " + Attribute("id", setting.option) + " " +
-                     Attribute("type", slider ? "slider" : "spinbutton") + " " +
-                     Attribute("arg", Long(setting.option) + " %") + "\n" + indent + Attribute("_label", control.label);
+  // Started by appending: GCC 12 at -O2 takes a literal + std::string for
+  // an overlapping copy and warns.
+  std::string text = "  <number ";
+  text += Attribute("id", setting.option) + " " + Attribute("type", slider ? "slider" : "spinbutton") + " " +
+          Attribute("arg", Long(setting.option) + " %") + "\n" + indent + Attribute("_label", control.label);
   if (slider) {
-    text += " " + Attribute("_low-label", control.low_label) + " " + Attribute("_high-label", control.high_label) +
-            "\n" + indent;
+    text += ' ';
+    text += Attribute("_low-label", control.low_label) + " " + Attribute("_high-label", control.high_label) + "\n" +
+            indent;
   } else {
     text += " ";
   }
