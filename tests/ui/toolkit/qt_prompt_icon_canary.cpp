@@ -5,48 +5,36 @@
 // installed; then the workaround can go, with this canary.
 #include <gtest/gtest.h>
 
-#include <cstdlib>  // defines __GLIBC__ on glibc
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <QInputDialog>
 #include <QWidget>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/toolkit/heap_growth.h"
 
 namespace halvora {
 namespace {
 
 using halvora::testing::AnswerNextPrompt;
+using halvora::testing::HeapGrowth;
 
-#if defined(__GLIBC__)
 TEST(QtFault, DialogButtonIconPixmapsPileUp) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator keeps the heap out of mallinfo2()";
-#endif
   QWidget owner;
-  const auto show_dialogs = [&owner](int count) {
-    for (int i = 0; i < count; ++i) {
-      AnswerNextPrompt([](QInputDialog& dialog) {
-        dialog.repaint();
-        dialog.accept();
-      });
-      QInputDialog dialog(&owner);
-      dialog.setLabelText(QStringLiteral("DecayFactor"));
-      dialog.exec();
-    }
-  };
-  show_dialogs(50);
-  const auto before = static_cast<long long>(mallinfo2().uordblks);
-  show_dialogs(400);
-  const auto after = static_cast<long long>(mallinfo2().uordblks);
-  EXPECT_GE(after - before, 512 * 1024)
-      << "400 of Qt's input dialogs left only " << (after - before) << " bytes behind: Qt no longer keeps "
+  const auto growth = HeapGrowth(
+      [&owner] {
+        AnswerNextPrompt([](QInputDialog& dialog) {
+          dialog.repaint();
+          dialog.accept();
+        });
+        QInputDialog dialog(&owner);
+        dialog.setLabelText(QStringLiteral("DecayFactor"));
+        dialog.exec();
+      },
+      50, 400);
+  if (!growth) GTEST_SKIP() << halvora::testing::kHeapUnreadable;
+  EXPECT_GE(*growth, 512 * 1024)
+      << "400 of Qt's input dialogs left only " << *growth << " bytes behind: Qt no longer keeps "
       << "their button icons' pixmaps. Delete DropButtonIcons in ui/toolkit/text_prompt.cpp and this canary.";
 }
-#endif
 
 }  // namespace
 }  // namespace halvora
