@@ -133,7 +133,14 @@ void StarFrame::UploadChrome() {
 void StarFrame::PaintNatively(const QRegion& region) {
   // Colours and the screen's ratio are read here, not on every display frame.
   if (RefreshInks()) chrome_stale_ = true;
-  const int ratio = qRound(devicePixelRatioF());
+  const qreal exact_ratio = devicePixelRatioF();
+  // Moved to a screen of a fractional ratio: the server's copies, drawn at
+  // whole device pixels, would no longer fit the window.
+  if (exact_ratio != qRound(exact_ratio)) {
+    LeaveTheServer();
+    return;
+  }
+  const int ratio = qRound(exact_ratio);
   if (ratio != surface_ratio_) {
     surface_ratio_ = ratio;
     chrome_stale_ = true;
@@ -144,6 +151,18 @@ void StarFrame::PaintNatively(const QRegion& region) {
   surface_->Flush();
   scene_.ClearChanges();
   emit Drawn();
+}
+
+void StarFrame::LeaveTheServer() {
+  surface_.reset();
+  surface_ratio_ = 0;
+  // The native window stays; Qt's backing store now holds the frame and
+  // flushes it there.
+  setAttribute(Qt::WA_PaintOnScreen, false);
+  setAttribute(Qt::WA_NoSystemBackground, false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  repaint_region_ = QRegion();
+  update();
 }
 
 void StarFrame::AskForRepaint() {

@@ -64,7 +64,8 @@ class StarFrame : public QWidget {
   // read and nothing is painted; being seen again brings the whole picture
   // up to date. Seen until told otherwise.
   void SetSeen(bool seen);
-  // Whether the X server draws the frame (above).
+  // Whether the X server draws the frame (above). Once the frame has been
+  // on a screen of a fractional device pixel ratio, Qt paints it for good.
   bool DrawnByServer() const { return surface_ != nullptr; }
 
   // Drawn natively, the frame has no paint engine of Qt's.
@@ -94,6 +95,8 @@ class StarFrame : public QWidget {
   bool PrepareSurface();
   void UploadChrome();
   void PaintNatively(const QRegion& region);
+  // From now on Qt paints the frame, as on a display without RENDER.
+  void LeaveTheServer();
   // Takes the palette's colours; whether they changed.
   bool RefreshInks();
   // The scene's geometry from the widget's size, font and caption.
