@@ -204,10 +204,9 @@ void RenderSurface::FillBoxes(const PixelBox* boxes, std::size_t count, const QC
 }
 
 void RenderSurface::DrawStars(const FrameScene& scene, const PixelBox& area, int ratio) {
-  SpritePieces pieces;
-  const std::size_t count = scene.PiecesIn(area, pieces);
+  const std::size_t count = scene.PiecesIn(area, pieces_);
   for (std::size_t i = 0; i < count; ++i) {
-    const SpritePiece& piece = pieces[i];
+    const SpritePiece& piece = pieces_[i];
     const auto sprite = static_cast<std::size_t>(piece.sprite);
     if (sprite >= sprites_.size() || sprites_[sprite] == 0) continue;
     const xcb_rectangle_t target = ToDevice(piece.target, ratio);

@@ -91,6 +91,9 @@ class RenderSurface {
   // A graphics context per depth, for uploads (keyed by depth).
   std::array<std::uint32_t, 33> upload_gc_{};
   std::vector<PixelBox> scratch_;
+  // The pieces of one box, kept: a list of them is made for every changed
+  // box of every display frame.
+  SpritePieces pieces_;
 };
 
 }  // namespace halvora
