@@ -4,13 +4,9 @@
 #include <QPainter>
 #include <QString>
 
+#include "ui/toolkit/pixel_rects.h"
+
 namespace halvora {
-namespace {
-
-QRect ToQRect(const PixelBox& box) { return {box.left, box.top, box.Width(), box.Height()}; }
-PixelBox ToPixelBox(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
-
-}  // namespace
 
 FieldPicture::FieldPicture(const QPalette& colors, const PixelDensity& density)
     : inks_(FrameInks::Of(colors)), density_(density), scene_(density) {}
@@ -58,18 +54,7 @@ void FieldPicture::PaintArea(QPainter& painter, const QRect& area) {
     const PixelBox cut = Intersection(wanted, part);
     if (cut.IsEmpty()) continue;
     painter.setClipRect(ToQRect(cut));
-    const std::size_t count = scene_.PiecesIn(cut, pieces_);
-    for (std::size_t n = 0; n < count; ++n) {
-      const SpritePiece& piece = pieces_[n];
-      const QImage& sprite = sprites_.Image(piece.sprite);
-      if (sprite.isNull()) {
-        sprites_.DrawStarInPlace(painter, piece.sprite, piece.star_box);
-        continue;
-      }
-      // The whole sprite under the clip: the pixels it leaves are those of the part.
-      const PixelBox painted = PaintedArea(piece.star_box);
-      painter.drawImage(QPoint(painted.left, painted.top), sprite);
-    }
+    sprites_.DrawStars(painter, scene_, cut, pieces_);
   }
   painter.setClipping(false);
   for (std::size_t i = 0; i < strips_.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <QRectF>
 
 #include "ui/toolkit/colors.h"
+#include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
 namespace {
@@ -63,6 +64,22 @@ void StarSprites::DrawStarInPlace(QPainter& painter, int sprite, const PixelBox&
   painter.setBrush(s.brush);
   painter.drawEllipse(CircleIn(ToRectF(star_box)));
   painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void StarSprites::DrawStars(QPainter& painter, const FrameScene& scene, const PixelBox& area,
+                            SpritePieces& pieces) const {
+  const std::size_t count = scene.PiecesIn(area, pieces);
+  for (std::size_t n = 0; n < count; ++n) {
+    const SpritePiece& piece = pieces[n];
+    const QImage& image = Image(piece.sprite);
+    if (image.isNull()) {
+      DrawStarInPlace(painter, piece.sprite, piece.star_box);
+      continue;
+    }
+    // The whole sprite under the clip: the pixels it leaves are those of the part.
+    const PixelBox painted = PaintedArea(piece.star_box);
+    painter.drawImage(QPoint(painted.left, painted.top), image);
+  }
 }
 
 }  // namespace halvora

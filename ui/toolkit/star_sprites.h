@@ -46,6 +46,10 @@ class StarSprites {
   const QImage& Image(int sprite) const { return sprites_[static_cast<std::size_t>(sprite)].image; }
   // Draws sprite `sprite`'s circle for a star in `star_box` (logical pixels).
   void DrawStarInPlace(QPainter& painter, int sprite, const PixelBox& star_box) const;
+  // Draws the stars of `scene` that reach into `area` (logical pixels, inside
+  // the star area), back to front. Each sprite is drawn whole: the painter's
+  // clip must keep it to `area`. `pieces` is room for the list of them.
+  void DrawStars(QPainter& painter, const FrameScene& scene, const PixelBox& area, SpritePieces& pieces) const;
 
  private:
   struct Sprite {

@@ -11,16 +11,13 @@
 #include <QPainter>
 
 #include "ui/logic/window_constants.h"
+#include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
 namespace {
 
 // The caption's text stands this many pixels clear of the border line.
 constexpr int kCaptionPaddingPx = 2;
-
-QRect ToQRect(const PixelBox& box) { return {box.left, box.top, box.Width(), box.Height()}; }
-
-PixelBox ToPixelBox(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
 
 }  // namespace
 
@@ -265,7 +262,7 @@ void StarFrame::DrawArea(QPainter& painter, const QRect& area, const StarSprites
     if (cut.IsEmpty()) continue;
     painter.save();
     painter.setClipRect(ToQRect(cut), Qt::IntersectClip);
-    DrawStars(painter, cut, sprites, pieces);
+    sprites.DrawStars(painter, scene_, cut, pieces);
     painter.restore();
   }
   DrawFrameChrome(painter, scene_.Geometry(), inks_, caption_, font());
@@ -274,23 +271,7 @@ void StarFrame::DrawArea(QPainter& painter, const QRect& area, const StarSprites
 void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
                              SpritePieces& pieces) const {
   painter.fillRect(ToQRect(area), inks_.background);
-  DrawStars(painter, area, sprites, pieces);
-}
-
-void StarFrame::DrawStars(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
-                          SpritePieces& pieces) const {
-  const std::size_t count = scene_.PiecesIn(area, pieces);
-  for (std::size_t n = 0; n < count; ++n) {
-    const SpritePiece& piece = pieces[n];
-    const QImage& image = sprites.Image(piece.sprite);
-    if (image.isNull()) {
-      sprites.DrawStarInPlace(painter, piece.sprite, piece.star_box);
-      continue;
-    }
-    // The whole sprite under the clip: the pixels it leaves are those of the part.
-    const PixelBox painted = PaintedArea(piece.star_box);
-    painter.drawImage(QPoint(painted.left, painted.top), image);
-  }
+  sprites.DrawStars(painter, scene_, area, pieces);
 }
 
 }  // namespace halvora

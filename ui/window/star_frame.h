@@ -106,8 +106,6 @@ class StarFrame : public QWidget {
   void DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites, SpritePieces& pieces) const;
   // The background and the stars of `area`, which lies inside the star area.
   void DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites, SpritePieces& pieces) const;
-  // The stars alone, back to front, in `area` (inside the star area).
-  void DrawStars(QPainter& painter, const PixelBox& area, const StarSprites& sprites, SpritePieces& pieces) const;
 
   const StarField& field_;
   TwipsScale scale_;
