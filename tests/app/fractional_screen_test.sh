@@ -13,8 +13,6 @@
 set -euo pipefail
 . "$(dirname "$0")/harness.sh"
 
-brightest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
-less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 # Whether, for some N from $3 to $4, the crop $2 with N put for its place is
 # one dark line through its whole length.
 line_among() {
@@ -39,14 +37,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(program_window)
 sleep 1
 
-xrandr --setmonitor halvora-fractional 1280/339x720/191+0+0 screen >/dev/null
-size=""
-for _ in $(seq 50); do
-  size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
-  [ "$size" = 1280x720 ] && break
-  sleep 0.1
-done
-[ "$size" = 1280x720 ] || fail "the window stayed $size after the screen became 1280 x 720"
+screen_becomes halvora-fractional 1280/339x720/191+0+0 "$window"
 sleep 1
 shot=$shots/fractional-screen.png
 import -window root "$shot"

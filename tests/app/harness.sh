@@ -38,6 +38,15 @@
 #                                   failure
 #   expect_esc_ends_program PID [LOG]
 #                                   the same after an Esc
+#   darkest PICTURE WxH+X+Y, brightest PICTURE WxH+X+Y
+#                                   the luminance (0 to 1) of the darkest or
+#                                   brightest pixel of that part
+#   less_than A B                   whether the number A is below B
+#   screen_becomes NAME GEOMETRY WINDOW
+#                                   makes a RandR monitor NAME of xrandr's
+#                                   GEOMETRY (W/mmWxH/mmH+X+Y) the primary
+#                                   screen and waits until WINDOW has taken
+#                                   its size; fails after five seconds
 #
 # The X server picks the first free display number itself (-displayfd), so
 # runs in parallel (CTest's, or other programs') cannot take the same one.
@@ -125,4 +134,20 @@ expect_program_ends() {
 expect_esc_ends_program() {
   xdotool key Escape
   expect_program_ends "$1" Esc "${2:-}"
+}
+
+darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
+brightest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+screen_becomes() {
+  local name=$1 geometry=$2 window=$3 wanted size=""
+  wanted=$(sed -E 's|^([0-9]+)/[0-9]+x([0-9]+)/.*|\1x\2|' <<<"$geometry")
+  xrandr --setmonitor "$name" "$geometry" screen >/dev/null
+  for _ in $(seq 50); do
+    size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
+    [ "$size" = "$wanted" ] && return 0
+    sleep 0.1
+  done
+  fail "the window stayed $size after the screen became ${wanted/x/ x }"
 }

@@ -19,10 +19,6 @@
 set -euo pipefail
 . "$(dirname "$0")/harness.sh"
 
-# Luminance (0 to 1) of the darkest pixel of a region WxH+X+Y of a picture.
-darkest() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info:; }
-less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
-
 wait_for_socket() {
   for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0

@@ -70,4 +70,13 @@ inline void AnswerNextPrompt(std::function<void(QInputDialog&)> answer) {
   poll->start(5);
 }
 
+// Paints the next modal text prompt once and accepts it, as a script that
+// answers prompts as fast as they come would.
+inline void AcceptNextPromptOncePainted() {
+  AnswerNextPrompt([](QInputDialog& dialog) {
+    dialog.repaint();
+    dialog.accept();
+  });
+}
+
 }  // namespace halvora::testing

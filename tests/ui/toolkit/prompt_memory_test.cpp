@@ -12,7 +12,7 @@
 namespace halvora {
 namespace {
 
-using halvora::testing::AnswerNextPrompt;
+using halvora::testing::AcceptNextPromptOncePainted;
 using halvora::testing::HeapGrowth;
 
 // Each prompt painted and accepted at once, as a script that keeps answering
@@ -28,10 +28,7 @@ TEST(PromptMemory, PromptAfterPromptLeavesTheHeapLevel) {
   request.default_answer = QStringLiteral("3");
   const auto growth = HeapGrowth(
       [&] {
-        AnswerNextPrompt([](QInputDialog& dialog) {
-          dialog.repaint();
-          dialog.accept();
-        });
+        AcceptNextPromptOncePainted();
         ShowTextPrompt(&owner, request, TwipsScale(96));
       },
       50, 400);

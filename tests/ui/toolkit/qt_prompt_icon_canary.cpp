@@ -14,17 +14,14 @@
 namespace halvora {
 namespace {
 
-using halvora::testing::AnswerNextPrompt;
+using halvora::testing::AcceptNextPromptOncePainted;
 using halvora::testing::HeapGrowth;
 
 TEST(QtFault, DialogButtonIconPixmapsPileUp) {
   QWidget owner;
   const auto growth = HeapGrowth(
       [&owner] {
-        AnswerNextPrompt([](QInputDialog& dialog) {
-          dialog.repaint();
-          dialog.accept();
-        });
+        AcceptNextPromptOncePainted();
         QInputDialog dialog(&owner);
         dialog.setLabelText(QStringLiteral("DecayFactor"));
         dialog.exec();

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "tests/named_cases.h"
+#include "tests/ui/toolkit/a11y/drawn_text.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/text_prompt.h"
 #include "ui/toolkit/twips_scale.h"
@@ -21,6 +22,7 @@ namespace halvora {
 namespace {
 
 using halvora::testing::AnswerNextPrompt;
+using halvora::testing::FirstCharacterLeft;
 
 // Opens a real prompt offering `default_answer`, runs `inspect` on it while it
 // is open, then cancels it.
@@ -192,30 +194,14 @@ TEST(PromptAccessibility, ThePromptIsAModalDialogWhoseEditableFieldHoldsTheDefau
   });
 }
 
-// Where the field draws its first character: where the highlight of its
-// selected text begins, on the screen.
-int DrawnLeftOfFirstCharacter(QLineEdit& field) {
-  QPalette palette = field.palette();
-  palette.setColor(QPalette::Highlight, Qt::red);
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::red);
-  field.setPalette(palette);
-  field.selectAll();
-  const QImage image = field.grab().toImage();
-  for (int x = 0; x < image.width(); ++x) {
-    for (int y = 0; y < image.height(); ++y) {
-      if (image.pixelColor(x, y) == QColor(Qt::red)) return field.mapToGlobal(QPoint(x, 0)).x();
-    }
-  }
-  return -1;
-}
-
 // The boxes rest on a copy of the line edit's private text inset: this fails
 // when Qt draws the text elsewhere.
 TEST(PromptAccessibility, TheFirstCharactersBoxStartsWhereTheFieldDrawsIt) {
   WhilePromptIsOpen(QStringLiteral("100"), [](QInputDialog& dialog) {
     auto* field = dialog.findChild<QLineEdit*>();
-    const int drawn_at = DrawnLeftOfFirstCharacter(*field);
-    ASSERT_GE(drawn_at, 0);
+    const int drawn_left = FirstCharacterLeft(*field);
+    ASSERT_GE(drawn_left, 0);
+    const int drawn_at = field->mapToGlobal(QPoint(drawn_left, 0)).x();
     EXPECT_EQ(FieldOf(dialog)->textInterface()->characterRect(0).left(), drawn_at);
   });
 }

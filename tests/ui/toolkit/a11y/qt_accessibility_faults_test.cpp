@@ -18,11 +18,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "tests/ui/toolkit/a11y/drawn_text.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 
 namespace halvora {
 namespace {
 
+using halvora::testing::FirstCharacterLeft;
 using halvora::testing::ShowActive;
 using halvora::testing::WaitUntil;
 
@@ -64,23 +66,6 @@ TEST(QtFault, NoTextBeforeTheFirstWordEndsAtZeroRatherThanMinusOne) {
   EXPECT_EQ(start, -1);
   EXPECT_EQ(end, 0) << "Qt reports no text before the first word as (-1, -1) now: NoneAsMinusOne in "
                        "accessible_line_field.cpp can go";
-}
-
-// Where the field draws its first character: where the highlight of its
-// selected text begins.
-int FirstCharacterLeft(QLineEdit& field) {
-  QPalette palette = field.palette();
-  palette.setColor(QPalette::Highlight, Qt::red);
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::red);
-  field.setPalette(palette);
-  field.selectAll();
-  const QImage image = field.grab().toImage();
-  for (int x = 0; x < image.width(); ++x) {
-    for (int y = 0; y < image.height(); ++y) {
-      if (image.pixelColor(x, y) == QColor(Qt::red)) return x;
-    }
-  }
-  return -1;
 }
 
 TEST(QtFault, TheBoxOfALineEditsFirstCharacterIgnoresTheFrameAndTheTextInset) {
