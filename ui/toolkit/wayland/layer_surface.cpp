@@ -2,6 +2,7 @@
 
 #include <wayland-client.h>
 
+#include "ui/toolkit/pixel_rects.h"
 #include "ui/toolkit/wayland/layer_shell_client.h"
 #include "ui/toolkit/wayland/wayland_connection.h"
 
@@ -31,8 +32,6 @@ QRect InBufferPixels(const QRect& logical, int scale) {
   return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
 }
 
-PixelBox ToBox(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
-QRect ToRect(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 }  // namespace
 
@@ -134,14 +133,14 @@ void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& pai
   ShmBuffer& buffer = *buffers_[*index];
   if (whole_owed_) damage_.AllWhole();
   changed_boxes_.clear();
-  for (const QRect& rect : changed) changed_boxes_.push_back(ToBox(rect));
+  for (const QRect& rect : changed) changed_boxes_.push_back(ToPixelBox(rect));
   const BufferDamage::Areas owed = damage_.Take(*index, changed_boxes_);
   if (owed.whole) {
     paint(buffer.Image(), {Whole()});
   } else {
     // What this buffer missed, the one shown last holds: copied, not painted again.
     if (shown_last_ && *shown_last_ != *index) {
-      for (const PixelBox& box : owed.missed) CopyArea(buffers_[*shown_last_]->Image(), buffer.Image(), ToRect(box));
+      for (const PixelBox& box : owed.missed) CopyArea(buffers_[*shown_last_]->Image(), buffer.Image(), ToQRect(box));
     }
     paint(buffer.Image(), changed);
   }

@@ -8,6 +8,7 @@
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
+#include "ui/toolkit/pixel_rects.h"
 #include "ui/toolkit/star_sprites.h"
 #include "ui/toolkit/x11/x11_connection.h"
 
@@ -236,11 +237,10 @@ void RenderSurface::DrawRegion(const FrameScene& scene, const QColor& background
   if (picture_ == 0 || region.isEmpty()) return;
   std::vector<xcb_rectangle_t> clip;
   clip.reserve(static_cast<std::size_t>(region.rectCount()));
-  for (const QRect& r : region) clip.push_back(ToDevice({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, ratio));
+  for (const QRect& r : region) clip.push_back(ToDevice(ToPixelBox(r), ratio));
   xcb_render_set_picture_clip_rectangles(connection_, picture_, 0, 0, static_cast<std::uint32_t>(clip.size()),
                                          clip.data());
-  const QRect bounds = region.boundingRect();
-  const PixelBox area{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
+  const PixelBox area = ToPixelBox(region.boundingRect());
   for (std::size_t i = 0; i < chrome_.size(); ++i) {
     const PixelBox cut = Intersection(chrome_strips_[i], area);
     if (chrome_[i] == 0 || cut.IsEmpty()) continue;
