@@ -68,7 +68,9 @@ start_virtual_display() {
   local number_file screen=$1
   [[ $screen == *x*x* ]] || screen+=x24
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
+  # -noreset: when its last client leaves, a server would start afresh, and
+  # refuse a client that connects meanwhile (a test's next program, say).
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${@:2}" 3>"$number_file" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   # The server writes its number once it takes connections.
   for _ in $(seq 200); do
