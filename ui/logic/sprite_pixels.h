@@ -1,0 +1,51 @@
+// A star's sprite as plain pixels: the one picture of a look (frame_scene.h)
+// that every surface uploads, whether or not it has Qt (a browser canvas
+// has not), so that every surface shows the same star pixel for pixel.
+//
+// A sprite covers PaintedArea() of a box of the look's size at a whole
+// number of device pixels per logical one: an antialiased disc (an ellipse
+// when the box is not square) touching the box's four sides, in the look's
+// colour, on transparent pixels. Each pixel's coverage is measured on a grid
+// of kCoverageSamples x kCoverageSamples points; pixels wholly inside or
+// outside the disc are not sampled. Pixels are premultiplied ARGB32 words,
+// 0xAARRGGBB, row after row: what QImage's Format_ARGB32_Premultiplied, a
+// RENDER a8r8g8b8 picture and a little-endian BGRA buffer hold.
+// Plain C++.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sim/star.h"
+#include "ui/logic/frame_scene.h"
+
+namespace halvora {
+
+// 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+// A model colour (0x00BBGGRR) as 0xRRGGBB; kActiveBorder becomes `active_border`.
+Rgb ScreenRgb(Color color, Rgb active_border);
+
+struct SpritePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;
+
+  friend bool operator==(const SpritePixels&, const SpritePixels&) = default;
+};
+
+// Samples along each side of a pixel whose coverage is measured.
+inline constexpr int kCoverageSamples = 16;
+// Beyond this many device pixels a side a sprite is not made: it would cost
+// more memory than drawing the circle costs time (a surface that can draws
+// it in place; see the sinks).
+inline constexpr int kMaxSpritePx = 512;
+
+// The sprite's size in device pixels at `ratio`.
+PixelBox SpriteDeviceBox(const SpriteLook& look, int ratio);
+// The sprite of `look` at `ratio`, with `active_border` for kActiveBorder;
+// empty (0 x 0) when either side is 0 or above kMaxSpritePx.
+SpritePixels DrawSpritePixels(const SpriteLook& look, Rgb active_border, int ratio);
+
+}  // namespace halvora
