@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -31,12 +32,17 @@ extern "C" void OnEndSignal(int signal_number) {
   errno = saved_errno;
 }
 
-// Blocks or unblocks the end signals for the calling thread; threads made
-// later inherit the mask, so this runs before any other thread exists.
-void SetBlocked(int how) {
+sigset_t EndSignalSet() {
   sigset_t set;
   sigemptyset(&set);
   for (const int signal_number : kEndSignals) sigaddset(&set, signal_number);
+  return set;
+}
+
+// Blocks or unblocks the end signals for the calling thread; threads made
+// later inherit the mask, so this runs before any other thread exists.
+void SetBlocked(int how) {
+  const sigset_t set = EndSignalSet();
   pthread_sigmask(how, &set, nullptr);
 }
 
@@ -51,6 +57,12 @@ void EndProgram(ClockTimer& timer, QWidget& window) {
 void EndSignals::Hold() { SetBlocked(SIG_BLOCK); }
 
 void EndSignals::Release() { SetBlocked(SIG_UNBLOCK); }
+
+int EndSignals::HeldAsDescriptor() {
+  SetBlocked(SIG_BLOCK);
+  const sigset_t set = EndSignalSet();
+  return signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+}
 
 bool EndSignals::Catch() {
   if (read_end < 0) {

@@ -4,9 +4,11 @@
 // EndSignals turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the GUI
 // thread. Hold() blocks them from the first moment and Catch() installs the
 // handlers, so a signal that comes while the program is still starting is
-// kept rather than killing it. The handler only writes the signal's number into a pipe; an
-// EndSignals object, made once the QCoreApplication exists, reads it on the
-// event loop and emits Received(), also for signals caught before it was made.
+// kept rather than killing it. The handler only writes the signal's number
+// into a pipe; an EndSignals object, made once the QCoreApplication exists,
+// reads it on the event loop and emits Received(), also for signals caught
+// before it was made. A loop without Qt's reads the same signals from a
+// descriptor instead (HeldAsDescriptor).
 #pragma once
 
 #include <QObject>
@@ -36,6 +38,10 @@ class EndSignals : public QObject {
   static bool Catch();
   // Lets held signals through with their usual action, uncaught.
   static void Release();
+  // Keeps the signals held and gives a descriptor that reads them (a
+  // signalfd), for a loop of the program's own rather than Qt's; -1, with
+  // errno set, when none could be made.
+  static int HeldAsDescriptor();
 
   explicit EndSignals(QObject* parent = nullptr);
 

@@ -1,22 +1,15 @@
 #include "ui/window/wallpaper_mode.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
-
-#include <wayland-client.h>
 
 #include "ui/logic/exit_status.h"
 #include "ui/logic/output_field.h"
@@ -24,28 +17,13 @@
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
+#include "ui/toolkit/program_end.h"
+#include "ui/toolkit/wayland/display_wait.h"
 #include "ui/toolkit/wayland/layer_surface.h"
 #include "ui/toolkit/wayland/wayland_connection.h"
 
 namespace halvora {
 namespace {
-
-sigset_t EndSignalSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signal_number);
-  return set;
-}
-
-std::int64_t NowNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-timespec AsTimespec(std::int64_t ns) {
-  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-}
 
 int Complain(const std::string& line) {
   std::fprintf(stderr, "halvora: %s\n", line.c_str());
@@ -77,12 +55,12 @@ class WallpaperMode final : public OutputWatcher {
  public:
   WallpaperMode(WaylandConnection& connection, const StartingValues& start)
       : connection_(connection), start_(start) {
-    schedule_.Restart(NowNs(), TickIntervalMs(start));
+    schedule_.Restart(MonotonicNowNs(), TickIntervalMs(start));
     connection_.Watch(*this);
   }
 
-  // Until an end signal arrives on `signal_fd` (status 0) or the compositor goes.
-  int Run(int signal_fd);
+  // Until an end signal arrives (status 0) or the compositor goes.
+  int Run();
 
   void OutputReady(WaylandOutput& output) override {
     wallpapers_.push_back(std::make_unique<Wallpaper>(connection_, output));
@@ -103,15 +81,13 @@ class WallpaperMode final : public OutputWatcher {
   void PlacePicture(Wallpaper& wallpaper) const;
   void PaintWhereDue();
   void Tick(int count);
-  // The line for a connection that failed, and status 1.
-  int Lost() const;
 
   WaylandConnection& connection_;
   const StartingValues start_;
   TickSchedule schedule_;
   std::vector<std::unique_ptr<Wallpaper>> wallpapers_;
   std::uint64_t fields_made_ = 0;
-  std::vector<QRect> changed_;
+  std::vector<PixelBox> changed_;
 };
 
 void WallpaperMode::PlacePicture(Wallpaper& wallpaper) const {
@@ -146,7 +122,7 @@ void WallpaperMode::PaintWhereDue() {
     wallpaper->model_changed = false;
     if (changed_.empty() && !surface.WholeOwed()) continue;
     FieldPicture& picture = wallpaper->picture;
-    surface.Present(changed_, [&picture](QImage& image, const std::vector<QRect>& areas) { picture.Paint(image, areas); });
+    surface.Present(changed_, [&picture](QImage& image, const std::vector<PixelBox>& areas) { picture.Paint(image, areas); });
   }
 }
 
@@ -159,73 +135,42 @@ void WallpaperMode::Tick(int count) {
   }
 }
 
-int WallpaperMode::Lost() const {
-  wl_display* display = connection_.Display();
-  if (wl_display_get_error(display) == EPROTO) {
-    const wl_interface* interface = nullptr;
-    std::uint32_t id = 0;
-    const std::uint32_t code = wl_display_get_protocol_error(display, &interface, &id);
-    return Complain("the Wayland compositor ended the connection over a protocol error (" +
-                    std::string(interface != nullptr ? interface->name : "unknown") + " error " +
-                    std::to_string(code) + ")");
-  }
-  return Complain("the Wayland compositor went away");
-}
-
 // A loop of its own rather than Qt's: the mode has no QApplication (Qt would
-// open a display connection of its own), libwayland's read protocol
-// (prepare, poll, read or cancel, dispatch) wants to own the wait on its
-// socket, and ppoll waits to the nanosecond for the tick schedule's next
-// due time, the same rule of due times the window's timer keeps.
-int WallpaperMode::Run(int signal_fd) {
-  wl_display* display = connection_.Display();
+// open a display connection of its own), libwayland's read protocol wants
+// to own the wait on its socket, and the wait ends to the nanosecond at the
+// tick schedule's next due time, the same rule of due times the window's
+// timer keeps.
+int WallpaperMode::Run() {
   for (;;) {
     FollowSurfaces();
     PaintWhereDue();
-    // Events already read go first; then the socket may be read.
-    while (wl_display_prepare_read(display) != 0) {
-      if (wl_display_dispatch_pending(display) < 0) return Lost();
-      FollowSurfaces();
-      PaintWhereDue();
+    const std::int64_t now = MonotonicNowNs();
+    switch (connection_.WaitUntil(now + schedule_.NanosUntilWake(now))) {
+      case Wake::kEndSignal:
+        return 0;
+      case Wake::kLost:
+        return Complain(connection_.WhyLost());
+      case Wake::kEvents:
+      case Wake::kDeadline:
+        Tick(schedule_.TakeDue(MonotonicNowNs()));
+        break;
     }
-    const bool all_sent = wl_display_flush(display) >= 0;
-    if (!all_sent && errno != EAGAIN) {
-      wl_display_cancel_read(display);
-      return Lost();
-    }
-    std::array<pollfd, 2> watched{{{wl_display_get_fd(display), static_cast<short>(POLLIN | (all_sent ? 0 : POLLOUT)), 0},
-                                   {signal_fd, POLLIN, 0}}};
-    const timespec wait = AsTimespec(schedule_.NanosUntilWake(NowNs()));
-    if (ppoll(watched.data(), watched.size(), &wait, nullptr) < 0 && errno != EINTR) {
-      wl_display_cancel_read(display);
-      return Complain(std::string("waiting for the compositor failed: ") + std::strerror(errno));
-    }
-    if ((watched[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
-      if (wl_display_read_events(display) < 0) return Lost();
-    } else {
-      wl_display_cancel_read(display);
-    }
-    if (wl_display_dispatch_pending(display) < 0) return Lost();
-    if ((watched[1].revents & POLLIN) != 0) return 0;
-    Tick(schedule_.TakeDue(NowNs()));
   }
 }
 
 }  // namespace
 
 int RunWallpaper(const StartingValues& start) {
-  // Held back rather than handled: the loop reads them from a descriptor.
-  const sigset_t set = EndSignalSet();
-  sigprocmask(SIG_BLOCK, &set, nullptr);
-  const int signal_fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+  const int signal_fd = EndSignals::HeldAsDescriptor();
   if (signal_fd < 0) return Complain(std::string("cannot take the end signals: ") + std::strerror(errno));
   std::string error;
   int status = kExitNoDisplay;
-  if (auto connection = WaylandConnection::Connect(error)) {
+  if (auto connection = WaylandConnection::Connect(signal_fd, error)) {
     WallpaperMode mode(*connection, start);
-    status = mode.Run(signal_fd);
+    status = mode.Run();
   } else {
-    Complain(error);
+    // An end signal came while the compositor was being reached.
+    status = error.empty() ? 0 : Complain(error);
   }
   close(signal_fd);
   return status;

@@ -50,7 +50,7 @@ const wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone, OnScale,
 
 }  // namespace
 
-std::unique_ptr<WaylandConnection> WaylandConnection::Connect(std::string& error) {
+std::unique_ptr<WaylandConnection> WaylandConnection::Connect(int end_signal_fd, std::string& error) {
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if ((name == nullptr || *name == '\0') && std::getenv("WAYLAND_SOCKET") == nullptr) {
     error = "--wallpaper draws on a Wayland desktop, and WAYLAND_DISPLAY is not set";
@@ -62,7 +62,7 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Connect(std::string& error
             ": " + std::strerror(errno);
     return nullptr;
   }
-  std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display));
+  std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display, end_signal_fd));
   // One round trip for the globals, one for the outputs' descriptions.
   if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) {
     error = "the Wayland compositor closed the connection while it was being set up";
@@ -75,7 +75,21 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Connect(std::string& error
   return connection;
 }
 
-WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {
+Wake WaylandConnection::WaitUntil(std::int64_t deadline_ns) { return WaitForDisplay(display_, end_signal_fd_, deadline_ns); }
+
+std::string WaylandConnection::WhyLost() const {
+  if (wl_display_get_error(display_) == EPROTO) {
+    const wl_interface* interface = nullptr;
+    std::uint32_t id = 0;
+    const std::uint32_t code = wl_display_get_protocol_error(display_, &interface, &id);
+    return "the Wayland compositor ended the connection over a protocol error (" +
+           std::string(interface != nullptr ? interface->name : "unknown") + " error " + std::to_string(code) + ")";
+  }
+  return "the Wayland compositor went away";
+}
+
+WaylandConnection::WaylandConnection(wl_display* display, int end_signal_fd)
+    : display_(display), end_signal_fd_(end_signal_fd) {
   registry_ = wl_display_get_registry(display_);
   wl_registry_add_listener(registry_, &kRegistryListener, this);
 }

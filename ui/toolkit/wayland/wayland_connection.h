@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/wayland/display_wait.h"
+
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
@@ -53,14 +55,20 @@ class OutputWatcher {
 class WaylandConnection {
  public:
   // Nothing, with `error` set to a line without the program's name, when no
-  // compositor can be reached or it lacks a needed global.
-  static std::unique_ptr<WaylandConnection> Connect(std::string& error);
+  // compositor can be reached or it lacks a needed global. Waits later
+  // watch `end_signal_fd`, where the end signals arrive.
+  static std::unique_ptr<WaylandConnection> Connect(int end_signal_fd, std::string& error);
   ~WaylandConnection();
   WaylandConnection(const WaylandConnection&) = delete;
   WaylandConnection& operator=(const WaylandConnection&) = delete;
 
   // Reports every described output now, then follows changes.
   void Watch(OutputWatcher& watcher);
+  // Sends what is queued and dispatches what comes until the deadline, an
+  // end signal or a failed connection (display_wait.h).
+  Wake WaitUntil(std::int64_t deadline_ns);
+  // The line for a connection that failed.
+  std::string WhyLost() const;
 
   wl_display* Display() const { return display_; }
   wl_compositor* Compositor() const { return compositor_; }
@@ -73,11 +81,12 @@ class WaylandConnection {
   void OutputDescribed(WaylandOutput& output);
 
  private:
-  explicit WaylandConnection(wl_display* display);
+  WaylandConnection(wl_display* display, int end_signal_fd);
   std::string MissingGlobal() const;
   void DestroyOutput(WaylandOutput& output);
 
   wl_display* display_ = nullptr;
+  int end_signal_fd_ = -1;
   wl_registry* registry_ = nullptr;
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
