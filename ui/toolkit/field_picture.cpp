@@ -24,23 +24,23 @@ void FieldPicture::SetGeometry(QSize size, int ratio) {
   }
 }
 
-void FieldPicture::Follow(const StarField& field, std::vector<QRect>& changed) {
+void FieldPicture::Follow(const StarField& field, std::vector<PixelBox>& changed) {
   scene_.Read(field);
   sprites_.Follow(scene_.Looks(), inks_.background, ratio_);
   if (scene_.WholeFrameChanged()) {
-    changed.emplace_back(QPoint(0, 0), size_);
+    changed.push_back({0, 0, size_.width(), size_.height()});
   } else {
-    for (const PixelBox& box : scene_.ChangedBoxes()) changed.push_back(ToQRect(box));
+    changed.insert(changed.end(), scene_.ChangedBoxes().begin(), scene_.ChangedBoxes().end());
   }
   scene_.ClearChanges();
 }
 
-void FieldPicture::Paint(QImage& image, const std::vector<QRect>& areas) {
+void FieldPicture::Paint(QImage& image, const std::vector<PixelBox>& areas) {
   // A scale may change between a read and a paint: the sprites follow the picture.
   sprites_.Follow(scene_.Looks(), inks_.background, ratio_);
   QPainter painter(&image);
-  for (const QRect& area : areas) {
-    const QRect clipped = area & QRect(QPoint(0, 0), size_);
+  for (const PixelBox& area : areas) {
+    const QRect clipped = ToQRect(area) & QRect(QPoint(0, 0), size_);
     if (clipped.isEmpty()) continue;
     painter.setClipRect(clipped);
     PaintArea(painter, clipped);

@@ -41,10 +41,10 @@ class FieldPicture {
   // names the whole picture.
   void SetGeometry(QSize size, int ratio);
   // Reads the model; appends the boxes whose pixels changed to `changed`.
-  void Follow(const StarField& field, std::vector<QRect>& changed);
+  void Follow(const StarField& field, std::vector<PixelBox>& changed);
   // Repaints `areas` (logical pixels) of `image`, whose device pixel ratio is
   // the one last set.
-  void Paint(QImage& image, const std::vector<QRect>& areas);
+  void Paint(QImage& image, const std::vector<PixelBox>& areas);
 
  private:
   void PaintArea(QPainter& painter, const QRect& area);

@@ -54,22 +54,20 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
   BufferDamage damage;
   damage.Add();
   damage.Add();
-  std::vector<QRect> changed;
+  const PixelBox everything{0, 0, size.width(), size.height()};
+  std::vector<PixelBox> changed;
   int compared = 0;
   for (int tick = 0; tick < 300; ++tick) {
     output.Tick();
     changed.clear();
     picture.Follow(output.Field(), changed);
-    std::vector<PixelBox> boxes;
-    for (const QRect& r : changed) boxes.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     const std::size_t turn = static_cast<std::size_t>(tick % 2);
-    const BufferDamage::Areas owed = damage.Take(turn, boxes);
-    std::vector<QRect> areas = changed;
-    if (owed.whole) areas = {QRect(QPoint(0, 0), size)};
-    for (const PixelBox& b : owed.missed) {
-      const QRect missed(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    const BufferDamage::Areas owed = damage.Take(turn, changed);
+    std::vector<PixelBox> areas = changed;
+    if (owed.whole) areas = {everything};
+    for (const PixelBox& missed : owed.missed) {
       if (c.copy_missed) {
-        CopyArea(buffers[1 - turn], buffers[turn], missed);
+        CopyArea(buffers[1 - turn], buffers[turn], QRect(missed.left, missed.top, missed.Width(), missed.Height()));
       } else {
         areas.push_back(missed);
       }
@@ -78,7 +76,7 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
 
     if (tick % 10 != 9) continue;
     QImage whole = Blank(size, c.ratio);
-    picture.Paint(whole, {QRect(QPoint(0, 0), size)});
+    picture.Paint(whole, {everything});
     ASSERT_EQ(buffers[turn], whole) << "after tick " << tick;
     ++compared;
   }
@@ -107,7 +105,7 @@ TEST(FieldPicture, EveryEdgeIsEtchedAroundTheBackground) {
     FieldPicture picture(colors, {kLogicalDpi, kLogicalDpi});
     picture.SetGeometry(size, ratio);
     QImage image = Blank(size, ratio);
-    picture.Paint(image, {QRect(QPoint(0, 0), size)});
+    picture.Paint(image, {PixelBox{0, 0, size.width(), size.height()}});
     const int w = size.width() * ratio;
     const int h = size.height() * ratio;
     // From the edge inward, the first 2 x ratio device pixels of each edge's middle.

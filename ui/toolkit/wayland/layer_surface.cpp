@@ -28,11 +28,6 @@ void OnFrameDone(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) 
 
 const wl_callback_listener kFrameListener = {OnFrameDone};
 
-QRect InBufferPixels(const QRect& logical, int scale) {
-  return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
-}
-
-
 }  // namespace
 
 LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* output, int scale)
@@ -85,6 +80,7 @@ void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
   // The same size again: the acknowledgement goes with the next picture.
   if (size == size_) return;
   size_ = size;
+  whole_ = {PixelBox{0, 0, size_.width(), size_.height()}};
   resized_ = true;
   DropBuffers();
   whole_owed_ = true;
@@ -122,7 +118,7 @@ std::optional<std::size_t> LayerSurface::FreeBuffer() {
   return damage_.Add();
 }
 
-void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& paint) {
+void LayerSurface::Present(const std::vector<PixelBox>& changed, const Painter& paint) {
   const auto index = FreeBuffer();
   if (!index) {
     // No memory for a buffer: the changes read for this picture are lost, so
@@ -132,11 +128,9 @@ void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& pai
   }
   ShmBuffer& buffer = *buffers_[*index];
   if (whole_owed_) damage_.AllWhole();
-  changed_boxes_.clear();
-  for (const QRect& rect : changed) changed_boxes_.push_back(ToPixelBox(rect));
-  const BufferDamage::Areas owed = damage_.Take(*index, changed_boxes_);
+  const BufferDamage::Areas owed = damage_.Take(*index, changed);
   if (owed.whole) {
-    paint(buffer.Image(), {Whole()});
+    paint(buffer.Image(), whole_);
   } else {
     // What this buffer missed, the one shown last holds: copied, not painted again.
     if (shown_last_ && *shown_last_ != *index) {
@@ -148,9 +142,8 @@ void LayerSurface::Present(const std::vector<QRect>& changed, const Painter& pai
 
   wl_surface_set_buffer_scale(surface_, scale_);
   wl_surface_attach(surface_, buffer.Buffer(), 0, 0);
-  for (const QRect& box : whole_owed_ ? std::vector<QRect>{Whole()} : changed) {
-    const QRect damage = InBufferPixels(box, scale_);
-    wl_surface_damage_buffer(surface_, damage.x(), damage.y(), damage.width(), damage.height());
+  for (const PixelBox& box : whole_owed_ ? whole_ : changed) {
+    wl_surface_damage_buffer(surface_, box.left * scale_, box.top * scale_, box.Width() * scale_, box.Height() * scale_);
   }
   frame_ = wl_surface_frame(surface_);
   wl_callback_add_listener(frame_, &kFrameListener, this);

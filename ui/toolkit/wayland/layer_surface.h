@@ -8,10 +8,10 @@
 // buffers: the program paints only into one the compositor has released,
 // copies into it from the last picture's buffer the boxes it missed while
 // it was on the screen, and paints there the boxes that changed since. Each
-// picture is paced
-// by the compositor's frame callback, so a surface nobody sees is never
-// painted. The state is read between dispatches (CanPaint, TakeResized,
-// IsClosed) rather than pushed, so that the owner acts outside the listeners.
+// picture is paced by the compositor's frame callback, so a surface nobody
+// sees is never painted. The state is read between dispatches (CanPaint,
+// TakeResized, IsClosed) rather than pushed, so that the owner acts outside
+// the listeners.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-#include <QRect>
 #include <QSize>
 
 #include "ui/logic/buffer_damage.h"
@@ -60,8 +59,8 @@ class LayerSurface {
   // the whole picture when one is owed, through `paint`, which gets the
   // buffer and the areas to paint; then shows the picture, reporting
   // `changed` as its damage. Only when CanPaint().
-  using Painter = std::function<void(QImage& picture, const std::vector<QRect>& areas)>;
-  void Present(const std::vector<QRect>& changed, const Painter& paint);
+  using Painter = std::function<void(QImage& picture, const std::vector<PixelBox>& areas)>;
+  void Present(const std::vector<PixelBox>& changed, const Painter& paint);
 
   // From the listeners.
   void Configure(unsigned serial, unsigned width, unsigned height);
@@ -74,7 +73,6 @@ class LayerSurface {
   std::optional<std::size_t> FreeBuffer();
   std::optional<std::size_t> FindFreeBuffer() const;
   void DropBuffers();
-  QRect Whole() const { return {QPoint(0, 0), size_}; }
 
   const WaylandConnection& connection_;
   wl_surface* surface_ = nullptr;
@@ -84,8 +82,9 @@ class LayerSurface {
   BufferDamage damage_;
   // The buffer of the last picture: it holds everything the others missed.
   std::optional<std::size_t> shown_last_;
-  // Kept between pictures so that painting allocates nothing.
-  std::vector<PixelBox> changed_boxes_;
+  // The whole picture as the one area to paint, kept so that painting
+  // allocates nothing.
+  std::vector<PixelBox> whole_;
   QSize size_;
   int scale_ = 1;
   bool configured_ = false;
