@@ -31,6 +31,10 @@
 #                                   the level-1 colours not in the picture
 #                                   (or that part of it): " #RRGGBB ...", or
 #                                   nothing
+#   poll_until SECONDS COMMAND...   runs COMMAND five times a second until it
+#                                   succeeds (status 0) or SECONDS have
+#                                   passed (status 1); COMMAND runs in this
+#                                   shell, so what it sets stays set
 #   expect_program_ends PID WHAT [LOG]
 #                                   the program (a child of this shell) ends
 #                                   by itself within five seconds of WHAT,
@@ -120,6 +124,16 @@ missing_level1_colours() {
     grep -qi "#$colour " <<<"$colours" || missing+=" #$colour"
   done
   echo "$missing"
+}
+
+poll_until() {
+  local tries=$(($1 * 5)) try
+  shift
+  for ((try = 1; try <= tries; try++)); do
+    "$@" && return 0
+    [ "$try" -lt "$tries" ] && sleep 0.2
+  done
+  return 1
 }
 
 expect_program_ends() {

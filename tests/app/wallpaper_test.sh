@@ -65,11 +65,7 @@ no_layer_shell_part() {
   XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket=plain --idle-time=0 \
     >"$work/weston.log" 2>&1 &
   local compositor=$!
-  for _ in $(seq 100); do
-    [ -S "$runtime/plain" ] && break
-    sleep 0.1
-  done
-  [ -S "$runtime/plain" ] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+  poll_until 10 test -S "$runtime/plain" || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
   run_to_end env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=plain "$program" --wallpaper
   kill "$compositor"
   wait "$compositor" 2>/dev/null || true
@@ -94,18 +90,50 @@ commits_on() {
   grep -c -- "-> $surface\.commit()" "$log" || true
 }
 
-# Polls up to ten seconds until OUTPUT shows every level-1 colour; keeps the shot.
-wait_for_stars() {
-  local output=$1 file=$2 missing=""
-  for _ in $(seq 50); do
-    alive
-    shot "$output" "$file"
-    missing=$(missing_level1_colours "$file")
-    [ -z "$missing" ] && return 0
-    sleep 0.2
-  done
-  fail "level-1 colours${missing} not seen on $output ($file)"
+# Whether OUTPUT shows every level-1 colour in a shot kept in FILE; what is
+# missing in `missing`.
+shows_stars() {
+  alive
+  shot "$1" "$2"
+  missing=$(missing_level1_colours "$2")
+  [ -z "$missing" ]
 }
+wait_for_stars() { poll_until 10 shows_stars "$1" "$2" || fail "level-1 colours${missing} not seen on $1 ($2)"; }
+
+# Whether a window covers the first output's background in a shot kept in FILE.
+covered() {
+  shot HEADLESS-1 "$1"
+  [ -n "$(missing_level1_colours "$1")" ] && [ "$(pixels_of "$1" 000000)" -gt 100000 ]
+}
+
+# Whether the first output shows the whole field again in a shot kept in
+# FILE: every level-1 colour and none of the window's black (`black`).
+whole_again() {
+  alive
+  shot HEADLESS-1 "$1"
+  black=$(pixels_of "$1" 000000)
+  [ "$black" -eq 0 ] && [ -z "$(missing_level1_colours "$1")" ]
+}
+
+# Whether a star stands alone in a shot of the first output kept in FILE, at
+# least twice `width_1` wide and its edges blended over no more than
+# `blend_1` pixels (drawn at scale 2, not the compositor's scaling of a
+# picture drawn before); star_edges' answer in `at_2`, `width_2`, `blend_2`.
+stars_doubled() {
+  shot HEADLESS-1 "$1"
+  at_2=$("$star_edges" "$1") || return 1
+  read -r _ width_2 _ blend_2 _ <<<"$at_2"
+  [ "$width_2" -ge $((2 * width_1)) ] && [ "$blend_2" -le "$blend_1" ]
+}
+
+# Whether a shot of the first output differs from BEFORE; the count in `changed`.
+first_changed() {
+  shot HEADLESS-1 "$work/after.png"
+  changed=$(compare -metric AE "$1" "$work/after.png" null: 2>&1) || true
+  [ "${changed%%.*}" -gt 0 ]
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 sway_part() {
   start_sway "$work" "output HEADLESS-1 resolution 1280x720" "output HEADLESS-2 resolution 1280x720" ||
@@ -127,14 +155,9 @@ sway_part() {
   # A window over the background, on the first output.
   swaymsg focus output HEADLESS-1 >/dev/null
   as_desktop_user weston-terminal >"$work/terminal.log" 2>&1 &
-  local terminal=$! covered=0
-  for _ in $(seq 50); do
-    sleep 0.2
-    shot HEADLESS-1 "$shots/wallpaper-covered.png"
-    [ -n "$(missing_level1_colours "$shots/wallpaper-covered.png")" ] && [ "$(pixels_of "$shots/wallpaper-covered.png" 000000)" -gt 100000 ] &&
-      covered=1 && break
-  done
-  [ "$covered" -eq 1 ] || fail "the window did not cover the background ($shots/wallpaper-covered.png)"
+  local terminal=$!
+  poll_until 10 covered "$shots/wallpaper-covered.png" ||
+    fail "the window did not cover the background ($shots/wallpaper-covered.png)"
   # Full screen, the window hides the background wholly: the compositor asks
   # for no frame, and the program paints none while its model goes on.
   swaymsg fullscreen enable >/dev/null
@@ -147,32 +170,21 @@ sway_part() {
   swaymsg fullscreen disable >/dev/null
   kill "$terminal"
   wait "$terminal" 2>/dev/null || true
-  local whole=0 black=""
-  for _ in $(seq 50); do
-    sleep 0.2
-    alive
-    shot HEADLESS-1 "$shots/wallpaper-uncovered.png"
-    black=$(pixels_of "$shots/wallpaper-uncovered.png" 000000)
-    [ "$black" -eq 0 ] && [ -z "$(missing_level1_colours "$shots/wallpaper-uncovered.png")" ] && whole=1 && break
-  done
-  [ "$whole" -eq 1 ] || fail "after the window closed, the field is not whole: $black black pixels ($shots/wallpaper-uncovered.png)"
+  black=""
+  poll_until 10 whole_again "$shots/wallpaper-uncovered.png" ||
+    fail "after the window closed, the field is not whole: $black black pixels ($shots/wallpaper-uncovered.png)"
   after=$(commits_on HEADLESS-1)
   [ "$after" -gt "$before" ] || fail "once uncovered, the program sent no picture"
   echo "wallpaper_test: a window covered the background (full screen: no picture sent for 2 s); once closed, the" \
     "field showed again whole"
 
   # Scale 2: the same stars at twice the pixels, no blurrier.
-  local at_1 at_2="" width_1 blend_1 width_2 blend_2
+  local at_1 width_1 blend_1
+  at_2="" width_2=0 blend_2=0
   at_1=$("$star_edges" "$shots/wallpaper-uncovered.png") || fail "no star stands alone at scale 1 ($at_1)"
   read -r _ width_1 _ blend_1 _ <<<"$at_1"
   swaymsg output HEADLESS-1 scale 2 >/dev/null
-  for _ in $(seq 50); do
-    sleep 0.2
-    shot HEADLESS-1 "$shots/wallpaper-scale-2.png"
-    at_2=$("$star_edges" "$shots/wallpaper-scale-2.png") || continue
-    read -r _ width_2 _ blend_2 _ <<<"$at_2"
-    [ "$width_2" -ge $((2 * width_1)) ] && break
-  done
+  poll_until 10 stars_doubled "$shots/wallpaper-scale-2.png" || true
   [ -n "$at_2" ] || fail "no star stands alone at scale 2 ($shots/wallpaper-scale-2.png)"
   [ "$width_2" -ge $((2 * width_1)) ] && [ "$width_2" -le $((2 * width_1 + 3)) ] ||
     fail "at scale 2 the stars are $width_2 pixels wide, at scale 1 $width_1 ($shots/wallpaper-scale-2.png)"
@@ -185,14 +197,8 @@ sway_part() {
   sleep 1
   alive
   shot HEADLESS-1 "$work/before.png"
-  local changed=0
-  for _ in $(seq 25); do
-    sleep 0.2
-    shot HEADLESS-1 "$work/after.png"
-    changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1) || true
-    [ "${changed%%.*}" -gt 0 ] && break
-  done
-  [ "${changed%%.*}" -gt 0 ] || fail "with the second output gone, the first stopped changing"
+  changed=0
+  poll_until 5 first_changed "$work/before.png" || fail "with the second output gone, the first stopped changing"
   alive
   echo "wallpaper_test: with the second output gone, the first keeps drawing"
 
@@ -207,10 +213,7 @@ sway_part() {
   wait_for_stars HEADLESS-1 "$work/again.png"
   stop_sway
   status=0
-  for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  poll_until 5 ended "$program_pid" || fail "the program still runs five seconds after the compositor went away"
   wait "$program_pid" || status=$?
   program_pid=""
   said=$(cat "$work/program.log")
