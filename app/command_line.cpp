@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <variant>
+#include <utility>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -151,9 +151,7 @@ std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const S
     const auto given = numbers.ReadNumber(value);
     const Verdict verdict = Judge(*setting.rule, given);
     if (!verdict.value) return OptionRefusal(Long(setting.option), value, *setting.rule, numbers);
-    // The label shows the interval as given; the timer rounds it by the same rule.
-    const bool as_given = std::holds_alternative<TickIntervalPlace>(setting.place);
-    start.Give(setting.option, as_given ? *given : *verdict.value);
+    start.Give(setting.option, *given);
   }
   return std::nullopt;
 }
@@ -290,12 +288,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     for (std::string_view other : {kRootOption, kWindowIdOption}) {
       if (parser.isSet(ToQString(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
     }
-    result.wallpaper = true;
+    result.mode = WallpaperMode{};
     return result;
   }
-  if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, result.screensaver)) {
-    return Refused(*refusal);
-  }
+  ScreensaverTarget target;
+  if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, target)) return Refused(*refusal);
+  if (target.kind != ScreensaverTarget::Kind::kNone) result.mode = ScreensaverMode{std::move(target)};
   return result;
 }
 

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ui/logic/exit_status.h"
@@ -22,10 +23,25 @@
 
 namespace halvora {
 
+// How the program runs, chosen once by the command line.
+// The main window on the primary screen.
+struct WindowMode {
+  friend bool operator==(const WindowMode&, const WindowMode&) = default;
+};
+// The field alone, drawn into another program's X window or the root.
+struct ScreensaverMode {
+  ScreensaverTarget target;
+  friend bool operator==(const ScreensaverMode&, const ScreensaverMode&) = default;
+};
+// The field beneath the windows of a Wayland desktop, on every output.
+struct WallpaperMode {
+  friend bool operator==(const WallpaperMode&, const WallpaperMode&) = default;
+};
+using Mode = std::variant<WindowMode, ScreensaverMode, WallpaperMode>;
+
 struct CommandLine {
   enum class Outcome {
-    kRun,      // start with `start`: as the wallpaper when `wallpaper`, in screensaver
-               // mode when `screensaver` names a target, else the window
+    kRun,      // start with `start` in `mode`
     kHelp,     // print `output` on stdout, exit 0
     kVersion,  // print `output` on stdout, exit 0
     kRefused,  // print `output`, one line, on stderr, exit kExitRefused
@@ -33,9 +49,7 @@ struct CommandLine {
   Outcome outcome = Outcome::kRun;
   std::string output;  // ends in a line feed
   StartingValues start;
-  ScreensaverTarget screensaver;
-  // --wallpaper: the field beneath the windows of a Wayland desktop.
-  bool wallpaper = false;
+  Mode mode;
   // Qt's own -platform and -display, when given (the last of each counts):
   // the toolkit is given them, and the line that says no display could be
   // opened names them.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "app/scale_settings.h"
 #include "app/teardown_limit.h"
 #include "app/toolkit_options.h"
+#include "ui/logic/settings_table.h"
 #include "ui/toolkit/memory_settings.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/window/main_window.h"
@@ -39,14 +41,37 @@ int Answer(const halvora::CommandLine& command) {
 }
 
 // The main window until it ends the program.
-int RunWindow(const halvora::CommandLine& command) {
-  halvora::frmHalvora window(command.start);
+int RunWindow(const halvora::StartingValues& start) {
+  halvora::frmHalvora window(start);
   window.show();
   window.activateWindow();
   const int status = QApplication::exec();
-  // The window is destroyed on the way out.
+  // The window and then the application are destroyed on the way out.
   halvora::LimitTeardown(status);
   return status;
+}
+
+int RunScreensaverMode(const halvora::ScreensaverTarget& target, const halvora::StartingValues& start) {
+  const int status = halvora::RunScreensaver(target, start);
+  // The application is destroyed on the way out of main().
+  halvora::LimitTeardown(status);
+  return status;
+}
+
+// The modes drawn by Qt: opens the display, then `run` runs the mode until it
+// ends and bounds the teardown after it.
+template <typename Run>
+int WithToolkit(const char* name, const halvora::CommandLine& command, const Run& run) {
+  // Qt reads these when the application is made.
+  const std::string scale_warnings = halvora::DropUnusableScaleSettings();
+  std::fwrite(scale_warnings.data(), 1, scale_warnings.size(), stderr);
+  // The toolkit sees the options passed on to it and nothing else; the
+  // arguments outlive the application, which keeps references to them.
+  halvora::ToolkitArgv toolkit_arguments(halvora::ToolkitArguments(name, command.platform, command.display));
+  const auto application = halvora::OpenDisplayOrExit(toolkit_arguments.Count(), toolkit_arguments.Values(),
+                                                      command.platform, command.display);
+  halvora::SettleMemoryForLongRuns();
+  return run();
 }
 
 }  // namespace
@@ -64,32 +89,23 @@ int main(int argc, char** argv) {
     halvora::EndSignals::Release();
     return Answer(command);
   }
-  // Wayland's own client, without Qt's application or event loop; it reads
-  // the held end signals itself.
-  if (command.wallpaper) return halvora::RunWallpaper(command.start);
-
-  // Qt reads these when the application is made.
-  const std::string scale_warnings = halvora::DropUnusableScaleSettings();
-  std::fwrite(scale_warnings.data(), 1, scale_warnings.size(), stderr);
-
-  const bool screensaver = command.screensaver.kind != halvora::ScreensaverTarget::Kind::kNone;
-  if (screensaver) {
-    // The daemon may stop the program while it is still starting.
-    if (!halvora::EndSignals::Catch()) halvora::EndSignals::Release();
-    // A window id is an X11 one: only the xcb platform reaches it.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-  } else {
-    // The window ends by its own Exit; the signals keep their usual action.
-    halvora::EndSignals::Release();
-  }
-  // The toolkit sees the options passed on to it and nothing else; the
-  // arguments outlive the application, which keeps references to them.
-  halvora::ToolkitArgv toolkit_arguments(halvora::ToolkitArguments(name, command.platform, command.display));
-  const auto application = halvora::OpenDisplayOrExit(toolkit_arguments.Count(), toolkit_arguments.Values(),
-                                                      command.platform, command.display);
-  halvora::SettleMemoryForLongRuns();
-  const int status = screensaver ? halvora::RunScreensaver(command.screensaver, command.start) : RunWindow(command);
-  // The application is destroyed on the way out of main().
-  halvora::LimitTeardown(status);
-  return status;
+  return std::visit(
+      halvora::Overloaded{
+          [&](const halvora::WindowMode&) {
+            // The window ends by its own Exit; the signals keep their usual action.
+            halvora::EndSignals::Release();
+            return WithToolkit(name, command, [&] { return RunWindow(command.start); });
+          },
+          [&](const halvora::ScreensaverMode& mode) {
+            // The daemon may stop the program while it is still starting.
+            if (!halvora::EndSignals::Catch()) halvora::EndSignals::Release();
+            // A window id is an X11 one: only the xcb platform reaches it.
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+            return WithToolkit(name, command, [&] { return RunScreensaverMode(mode.target, command.start); });
+          },
+          // Wayland's own client, without Qt's application or event loop; it
+          // reads the held end signals itself.
+          [&](const halvora::WallpaperMode&) { return halvora::RunWallpaper(command.start); },
+      },
+      command.mode);
 }

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace halvora {
@@ -23,7 +24,7 @@ TEST(CommandLine, NoOptionsStartsWithEveryDefault) {
   const CommandLine command = Parse({});
   EXPECT_EQ(command.outcome, Outcome::kRun);
   EXPECT_EQ(command.start, StartingValues{});
-  EXPECT_EQ(command.screensaver, ScreensaverTarget{});
+  EXPECT_EQ(command.mode, Mode{WindowMode{}});
   EXPECT_EQ(command.output, "");
 }
 
@@ -191,14 +192,15 @@ TEST(CommandLine, TheScreensaverTargetComesFromTheOptionsOrTheDaemonsVariable) {
       {{"--root"}, "0x200002", {Kind::kWindow, 0x200002, "XSCREENSAVER_WINDOW"}},
       {{"--window-id", "7"}, "0x200002", {Kind::kWindow, 7, "--window-id"}},
       {{"--window-id", "7"}, "not a window", {Kind::kWindow, 7, "--window-id"}},
-      {{}, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments) + " " + c.environment.value_or("(unset)"));
     const CommandLine command = Parse(c.arguments, c.environment);
     EXPECT_EQ(command.outcome, Outcome::kRun) << command.output;
-    EXPECT_EQ(command.screensaver, c.target);
+    EXPECT_EQ(command.mode, Mode{ScreensaverMode{c.target}});
   }
+  // An empty variable names no window: the main window runs.
+  EXPECT_EQ(Parse({}, "").mode, Mode{WindowMode{}});
   const CommandLine bad = Parse({}, "0xZZ");
   EXPECT_EQ(bad.outcome, Outcome::kRefused);
   EXPECT_EQ(bad.output, "halvora: XSCREENSAVER_WINDOW '0xZZ': must be an X window id, decimal or 0x-hex\n");
@@ -216,14 +218,13 @@ TEST(CommandLine, WallpaperTakesTheStartingValuesAndNoScreensaverTarget) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const CommandLine command = Parse(c.arguments, c.environment);
     ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
-    EXPECT_TRUE(command.wallpaper);
-    EXPECT_EQ(command.screensaver, ScreensaverTarget{});
+    EXPECT_EQ(command.mode, Mode{WallpaperMode{}});
     StartingValues expected;
     expected.Give("interval", 20.0);
     expected.Give("dynamics", 0);
     EXPECT_EQ(command.start, expected);
   }
-  EXPECT_FALSE(Parse({"--root"}).wallpaper);
+  EXPECT_FALSE(std::holds_alternative<WallpaperMode>(Parse({"--root"}).mode));
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QFile>
@@ -96,7 +97,7 @@ Effect EffectOf(const StartingValues& start) {
   StarField field;
   field.ResetToDefaults();
   ApplyStartingParameters(start, field);
-  Effect effect{field.Params(), {}, GivenIntervalMs(start).value_or(kDefaultTickIntervalMs)};
+  Effect effect{field.Params(), {}, start.IntervalShown()};
   for (int g = 0; g < kGroupCount; ++g) {
     effect.coefficients[static_cast<std::size_t>(g)] = field.GroupOf(static_cast<Group>(g)).coefficient.Number();
   }
@@ -111,7 +112,8 @@ TEST(ScreensaverConfig, TheDaemonStartsTheProgramInScreensaverMode) {
   const Description description = ReadDescription();
   const CommandLine command = Parse({description.command_arg});
   EXPECT_EQ(command.outcome, CommandLine::Outcome::kRun);
-  EXPECT_EQ(command.screensaver.kind, ScreensaverTarget::Kind::kRoot);
+  ASSERT_TRUE(std::holds_alternative<ScreensaverMode>(command.mode));
+  EXPECT_EQ(std::get<ScreensaverMode>(command.mode).target.kind, ScreensaverTarget::Kind::kRoot);
 }
 
 TEST(ScreensaverConfig, EveryValueAControlCanPassIsAccepted) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -79,13 +80,19 @@ std::vector<std::string> WrittenBack(const CommandLine& command) {
     if (IsYesNo(setting)) {
       arguments.push_back((*given != 0.0 ? "--" : "--no-") + option);
     } else {
-      arguments.insert(arguments.end(), {"--" + option, numbers.WriteNumber(*given)});
+      // The interval as given, which its label shows; any other number as accepted.
+      const bool interval = std::holds_alternative<TickIntervalPlace>(setting.place);
+      const double written = interval ? command.start.IntervalShown() : *given;
+      arguments.insert(arguments.end(), {"--" + option, numbers.WriteNumber(written)});
     }
   }
-  if (command.screensaver.kind == ScreensaverTarget::Kind::kRoot) arguments.push_back("--root");
-  if (command.screensaver.kind == ScreensaverTarget::Kind::kWindow) {
-    arguments.insert(arguments.end(), {"--window-id", std::to_string(command.screensaver.window)});
+  if (const auto* screensaver = std::get_if<ScreensaverMode>(&command.mode)) {
+    if (screensaver->target.kind == ScreensaverTarget::Kind::kRoot) arguments.push_back("--root");
+    if (screensaver->target.kind == ScreensaverTarget::Kind::kWindow) {
+      arguments.insert(arguments.end(), {"--window-id", std::to_string(screensaver->target.window)});
+    }
   }
+  if (std::holds_alternative<WallpaperMode>(command.mode)) arguments.push_back("--wallpaper");
   return arguments;
 }
 
@@ -100,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   const CommandLine again = ParseCommandLine(input.arguments, input.environment);
   FUZZ_CHECK(again.outcome == command.outcome && again.output == command.output && again.start == command.start &&
-             again.screensaver == command.screensaver);
+             again.mode == command.mode);
 
   switch (command.outcome) {
     case CommandLine::Outcome::kHelp: FUZZ_CHECK(command.output == HelpText()); return 0;
@@ -110,12 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   FUZZ_CHECK(command.output.empty());
   CheckStartingValues(command.start);
-  if (command.screensaver.kind == ScreensaverTarget::Kind::kWindow) FUZZ_CHECK(command.screensaver.window != 0);
+  if (const auto* screensaver = std::get_if<ScreensaverMode>(&command.mode)) {
+    FUZZ_CHECK(screensaver->target.kind != ScreensaverTarget::Kind::kNone);
+    if (screensaver->target.kind == ScreensaverTarget::Kind::kWindow) FUZZ_CHECK(screensaver->target.window != 0);
+  }
 
   const CommandLine rewritten = ParseCommandLine(WrittenBack(command), std::nullopt);
   FUZZ_CHECK(rewritten.outcome == CommandLine::Outcome::kRun);
   FUZZ_CHECK(rewritten.start == command.start);
-  FUZZ_CHECK(rewritten.screensaver.kind == command.screensaver.kind);
-  FUZZ_CHECK(rewritten.screensaver.window == command.screensaver.window);
+  // The same mode; what named a window may differ (the variable becomes --window-id).
+  FUZZ_CHECK(rewritten.mode.index() == command.mode.index());
+  if (const auto* screensaver = std::get_if<ScreensaverMode>(&command.mode)) {
+    const auto& again_target = std::get<ScreensaverMode>(rewritten.mode).target;
+    FUZZ_CHECK(again_target.kind == screensaver->target.kind);
+    FUZZ_CHECK(again_target.window == screensaver->target.window);
+  }
   return 0;
 }

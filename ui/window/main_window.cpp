@@ -12,7 +12,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
-#include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
@@ -55,43 +54,35 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent)
     : frmHalvora(StartingValues{}, std::move(screen), parent) {}
 
 frmHalvora::frmHalvora(const StartingValues& start, ScreenSource screen, QWidget* parent)
-    : frmHalvora(std::move(screen), parent, start, nullptr) {}
+    : frmHalvora(std::move(screen), parent, start, kDesktopWindow) {}
 
 frmHalvora::frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start)
-    : frmHalvora(std::move(screen), nullptr, start, &host) {}
+    : frmHalvora(std::move(screen), nullptr, start, InsideHost(host)) {}
 
-frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const ForeignWindow* host)
+frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const WindowRole& role)
     : QWidget(parent),
       screen_source_(std::move(screen)),
       screen_(screen_source_()),
       twips_(screen_.scale),
       tmr0_([this] { tmr0_Timer(); }) {
-  // Screensaver mode (a host given) shows the field alone inside the host and
-  // leaves out all a user works with: the announced renames, the window's
-  // place on the desktop and its keyboard focus, the keys, the settings
-  // prompts and the watch on the screen (the host's size is the screen).
-  const bool screensaver = host != nullptr;
   InstallWindowAccessibility();
-  if (!screensaver) InstallNameChangeRelay();
+  if (role.with_controls) InstallNameChangeRelay();
   setObjectName(QStringLiteral("frmHalvora"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
-  if (screensaver) {
-    EmbedInto(*this, *host);
+  if (role.host != nullptr) {
+    EmbedInto(*this, *role.host);
   } else {
     MakeBorderlessScreenWindow(*this);
     KeepFocusWhenOrphaned(*this);
   }
   CreateControls();
-  if (!screensaver) {
+  if (role.with_controls) {
     ConnectKeyboard();
     ConnectSettingsPrompts();
   }
   Form_Load(start);
-  if (screensaver) {
-    ShowFieldOnly();
-  } else {
-    connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
-  }
+  if (!role.with_controls) ShowFieldOnly();
+  if (role.watches_screen) connect(new ScreenWatch(this), &ScreenWatch::Changed, this, [this] { FollowScreen(); });
   RestWhileUnseen();
   tmr0_.Start();
 }
@@ -173,15 +164,11 @@ void frmHalvora::Form_Load(const StartingValues& start) {
   field_.ResetToDefaults();
   ApplyStartingParameters(start, field_);
   field_.ApplyLevel0Color();
-  // A given interval runs rounded, and the label shows it as given.
-  const std::optional<double> given_interval = GivenIntervalMs(start);
-  const Verdict interval = Judge(kIntervalRule, given_interval);
-  if (interval.value) tmr0_.SetInterval(static_cast<int>(*interval.value));
-  const double shown_interval = interval.value ? *given_interval : tmr0_.Interval();
+  tmr0_.SetInterval(start.IntervalMs());
 
   PlaceControls(StartLayout(screen_.size));
-  lblInterval_->setText(
-      QString::fromStdString(IntervalLabelText(WriteLocaleNumber(shown_interval, QLocale()).toStdString())));
+  LocaleNumberFormat numbers{QLocale()};
+  lblInterval_->setText(QString::fromStdString(start.IntervalLabel(numbers)));
 
   StoreFieldExtent();
   field_.ResetStars();

@@ -60,6 +60,25 @@ class ForeignWindow;
 class HeldTextLabel;
 class StarFrame;
 
+// What one use of the window differs in from another, given to its start-up.
+struct WindowRole {
+  // The window of another program this one is shown inside (screensaver
+  // mode); nothing for a borderless window of its own on the desktop.
+  const ForeignWindow* host = nullptr;
+  // A user works with it: the buttons, the keys, the settings prompts and the
+  // announced renames. Without them the field alone is shown (ShowFieldOnly).
+  bool with_controls = true;
+  // It lays itself out afresh when the screen changes. A window that stands
+  // in another's takes that one's size for the screen, and its owner calls
+  // FollowScreen() when it changes.
+  bool watches_screen = true;
+};
+
+// The window on the desktop, everything a user works with in it.
+inline constexpr WindowRole kDesktopWindow{};
+// The field alone inside `host`, for a screen the size of the host.
+constexpr WindowRole InsideHost(const ForeignWindow& host) { return {&host, false, false}; }
+
 class frmHalvora : public QWidget {
   Q_OBJECT
 
@@ -124,8 +143,8 @@ class frmHalvora : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The one start-up of every constructor; `host` is the screensaver mode's.
-  frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const ForeignWindow* host);
+  // The one start-up of every constructor.
+  frmHalvora(ScreenSource screen, QWidget* parent, const StartingValues& start, const WindowRole& role);
   void CreateControls();
   // The children, back to front.
   std::array<QWidget*, 6> Controls() const;

@@ -13,7 +13,6 @@
 
 #include "ui/logic/exit_status.h"
 #include "ui/logic/output_field.h"
-#include "ui/logic/setting_rules.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
@@ -28,11 +27,6 @@ namespace {
 int Complain(const std::string& line) {
   std::fprintf(stderr, "halvora: %s\n", line.c_str());
   return kExitNoDisplay;
-}
-
-int TickIntervalMs(const StartingValues& start) {
-  const Verdict interval = Judge(kIntervalRule, GivenIntervalMs(start));
-  return interval.value ? static_cast<int>(*interval.value) : kDefaultTickIntervalMs;
 }
 
 // One output's background and the field it shows.
@@ -55,7 +49,7 @@ class WallpaperMode final : public OutputWatcher {
  public:
   WallpaperMode(WaylandConnection& connection, const StartingValues& start)
       : connection_(connection), start_(start) {
-    schedule_.Restart(MonotonicNowNs(), TickIntervalMs(start));
+    schedule_.Restart(MonotonicNowNs(), start.IntervalMs());
     connection_.Watch(*this);
   }
 
