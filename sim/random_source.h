@@ -2,7 +2,7 @@
 //
 // The tick calls Reseed() once at its start and then Next() for every draw,
 // in a fixed order. Next() must return a single-precision value r with
-// 0 <= r < 1. The window passes Pcg32RandomSource; tests pass scripted sources.
+// 0 <= r < 1. A running field passes Pcg32RandomSource; tests pass scripted sources.
 #pragma once
 
 namespace halvora {

@@ -3,9 +3,10 @@
 // StarField owns the 50 level-0 stars (five groups of ten that flicker in and
 // out), the five groups with their 50 level-1 stars, the field extent H x W,
 // the user's parameters and what each tick derives (centres of mass, weights,
-// counts and a diagnostic caption). It knows nothing of any window: the
-// window owns one StarField, calls Tick() on every timer expiry and draws
-// whatever stars are visible afterwards.
+// counts and a diagnostic caption). It knows nothing of any window: whoever
+// runs it (the window, or the wallpaper for each output) owns it with a
+// random source, calls Tick() on every timer expiry and draws whatever stars
+// are visible afterwards.
 //
 // The arithmetic follows fixed precision rules, bit for bit: positions, sizes,
 // H, W, Mag0, the centres of mass and group E's weights are single precision;

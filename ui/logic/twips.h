@@ -21,4 +21,6 @@ struct TwipsRect {
   friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
+constexpr TwipsSize SizeOf(const TwipsRect& rect) { return {rect.width, rect.height}; }
+
 }  // namespace halvora

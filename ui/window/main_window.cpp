@@ -64,6 +64,7 @@ frmHalvora::frmHalvora(ScreenSource screen, QWidget* parent, const StartingValue
       screen_source_(std::move(screen)),
       screen_(screen_source_()),
       twips_(screen_.scale),
+      field_(start, SizeOf(StartLayout(screen_.size).frame)),
       tmr0_([this] { tmr0_Timer(); }) {
   InstallWindowAccessibility();
   if (role.with_controls) InstallNameChangeRelay();
@@ -119,7 +120,7 @@ void frmHalvora::CreateControls() {
   lblCount_->hide();
   cmdSet_Refresh_ = MakeButton(this, "cmdSet_Refresh", kRefreshCaption);
   cmdExit_ = MakeButton(this, "cmdExit", kExitCaption);
-  fraHalvora_ = new StarFrame(field_, twips_, this);
+  fraHalvora_ = new StarFrame(field_.Field(), twips_, this);
   fraHalvora_->setObjectName(QStringLiteral("fraHalvora"));
   fraHalvora_->SetCaption(QString::fromLatin1(kFrameCaption));
   // The caption goes in full screen; the frame keeps its name for assistive technology.
@@ -148,7 +149,7 @@ void frmHalvora::CreateControls() {
 
 void frmHalvora::ConnectSettingsPrompts() {
   settings_host_ = std::make_unique<SettingsDialogHost>(SettingsParts(), QLocale());
-  settings_sequence_ = [this] { SettingsSequence(field_, *settings_host_).Run(); };
+  settings_sequence_ = [this] { SettingsSequence(field_.Field(), *settings_host_).Run(); };
 }
 
 void frmHalvora::ConnectKeyboard() {
@@ -161,17 +162,14 @@ void frmHalvora::ConnectKeyboard() {
 }
 
 void frmHalvora::Form_Load(const StartingValues& start) {
-  field_.ResetToDefaults();
-  ApplyStartingParameters(start, field_);
-  field_.ApplyLevel0Color();
+  // The field has started (parameters, level-0 colour, extent, stars reset)
+  // in the frame of this layout.
   tmr0_.SetInterval(start.IntervalMs());
 
   PlaceControls(StartLayout(screen_.size));
   LocaleNumberFormat numbers{QLocale()};
   lblInterval_->setText(QString::fromStdString(start.IntervalLabel(numbers)));
 
-  StoreFieldExtent();
-  field_.ResetStars();
   fraHalvora_->ModelChanged();
 }
 
@@ -232,17 +230,12 @@ void frmHalvora::PlaceFrame(const TwipsRect& rect) {
   Place(fraHalvora_, rect);
 }
 
-// The usable field: the frame less the size a level-0 star has right now.
-void frmHalvora::StoreFieldExtent() {
-  const Star& level0 = field_.Level0(0);
-  field_.SetFieldExtent(static_cast<float>(frame_twips_.height) - level0.Height,
-                        static_cast<float>(frame_twips_.width) - level0.Width);
-}
+void frmHalvora::StoreFieldExtent() { field_.Resize(SizeOf(frame_twips_)); }
 
 SettingsWindowParts frmHalvora::SettingsParts() { return {*this, twips_, tmr0_, *lblInterval_, *fraHalvora_}; }
 
 void frmHalvora::tmr0_Timer() {
-  field_.Tick(random_);
+  field_.Tick();
   // Below a display frame the ticks come in batches, and only the last
   // one's results can be seen.
   if (!tmr0_.MoreDueNow()) {
@@ -252,7 +245,7 @@ void frmHalvora::tmr0_Timer() {
   emit Ticked();
 }
 
-void frmHalvora::ShowCountCaption() { lblCount_->HoldText(field_.CountCaption()); }
+void frmHalvora::ShowCountCaption() { lblCount_->HoldText(field_.Field().CountCaption()); }
 
 void frmHalvora::cmdSet_Refresh_Click() {
   // One sequence at a time; behind its prompts no button acts.

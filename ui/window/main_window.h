@@ -1,8 +1,8 @@
 // The program's only window (frmHalvora): the star frame, three buttons along
 // the bottom edge, the interval text, and the timer that runs the ticks.
 //
-// It owns the one StarField and the one random source for the life of the
-// program. Construction is the start-up (Form_Load): parameters to their
+// It owns the one running field (the StarField with its random source) for
+// the life of the program. Construction is the start-up (Form_Load): parameters to their
 // defaults, then to the starting values the command line gave, level-0
 // colours, the whole-screen layout worked out in twips from the screen size,
 // the field extent from the frame, every star hidden, and tmr0 running at
@@ -41,8 +41,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "sim/pcg32_random_source.h"
 #include "sim/star_field.h"
+#include "ui/logic/running_field.h"
 #include "ui/logic/starting_values.h"
 #include "ui/logic/twips.h"
 #include "ui/logic/window_layout.h"
@@ -122,8 +122,8 @@ class frmHalvora : public QWidget {
 
   // For tests and benchmarks only: the program itself reaches none of these
   // from outside the window.
-  StarField& Field() { return field_; }
-  const StarField& Field() const { return field_; }
+  StarField& Field() { return field_.Field(); }
+  const StarField& Field() const { return field_.Field(); }
   ClockTimer& tmr0() { return tmr0_; }
   // The twips scale of the screen the window was laid out on.
   const TwipsScale& Twips() const { return twips_; }
@@ -166,8 +166,7 @@ class frmHalvora : public QWidget {
   ScreenSource screen_source_;
   ScreenMetrics screen_;
   TwipsScale twips_;
-  StarField field_;
-  Pcg32RandomSource random_;
+  RunningField field_;
   ClockTimer tmr0_;
   std::unique_ptr<SettingsDialogHost> settings_host_;
   std::function<void()> settings_sequence_;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "ui/logic/exit_status.h"
-#include "ui/logic/output_field.h"
+#include "ui/logic/running_field.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
@@ -39,7 +39,7 @@ struct Wallpaper {
   WaylandOutput* output;
   std::unique_ptr<LayerSurface> surface;
   // Made once the compositor has given the surface its size.
-  std::unique_ptr<OutputField> field;
+  std::unique_ptr<RunningField> field;
   FieldPicture picture;
   // The model ticked since the picture last read it.
   bool model_changed = true;
@@ -95,12 +95,13 @@ void WallpaperMode::FollowSurfaces() {
   for (auto& wallpaper : wallpapers_) {
     if (!wallpaper->surface->TakeResized()) continue;
     const QSize size = wallpaper->surface->Size();
+    const TwipsSize frame = LogicalPixelsToTwips(size.width(), size.height());
     if (wallpaper->field) {
-      wallpaper->field->Resize(size.width(), size.height());
+      wallpaper->field->Resize(frame);
     } else {
       // The stream also names the output, so fields made in the same instant differ.
       const std::uint64_t stream = (++fields_made_ << 32) ^ wallpaper->output->global;
-      wallpaper->field = std::make_unique<OutputField>(start_, size.width(), size.height(), stream);
+      wallpaper->field = std::make_unique<RunningField>(FieldAlone(start_, frame, stream));
     }
     PlacePicture(*wallpaper);
   }

@@ -14,7 +14,7 @@
 
 #include "tests/named_cases.h"
 #include "ui/logic/buffer_damage.h"
-#include "ui/logic/output_field.h"
+#include "ui/logic/running_field.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/wayland/shm_buffer.h"
 
@@ -46,7 +46,7 @@ TEST_P(FieldPictureTurns, EachBufferShownHoldsTheWholePicture) {
   const QSize size(200, 120);
   StartingValues start;
   start.Give("hide-transients", c.hide_transients ? 1 : 0);
-  OutputField output(start, size.width(), size.height(), 7);
+  RunningField output = FieldAlone(start, LogicalPixelsToTwips(size.width(), size.height()), 7);
   FieldPicture picture(FallbackPalette(), {kLogicalDpi, kLogicalDpi});
   picture.SetGeometry(size, c.ratio);
 

@@ -1,6 +1,7 @@
-// One output's field in wallpaper mode: laid out as the field alone on a
-// screen of the output's size, started as the window starts, its own stream.
-#include "ui/logic/output_field.h"
+// A running field: started as the window starts, its extent from its frame,
+// its own stream. The wallpaper's, one an output, laid out as the field alone
+// on a screen of the output's size.
+#include "ui/logic/running_field.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,19 @@ bool SameStars(const StarField& a, const StarField& b) {
   return true;
 }
 
-TEST(OutputField, TheWholeOutputIsTheFrameLessALevel0Star) {
+TEST(RunningField, TheWholeOutputIsTheFrameLessALevel0Star) {
   // 96 logical pixels are an inch, 1440 twips.
-  const OutputField output(StartingValues{}, 1280, 720, 1);
+  const RunningField output = FieldAlone(StartingValues{}, LogicalPixelsToTwips(1280, 720), 1);
   EXPECT_EQ(output.FrameSize(), (TwipsSize{19200.0, 10800.0}));
   EXPECT_EQ(output.Field().W(), 19200.0f - kLevel0StarSize);
   EXPECT_EQ(output.Field().H(), 10800.0f - kLevel0StarSize);
 }
 
-TEST(OutputField, StartsAsTheWindowStartsWithTheStartingValues) {
+TEST(RunningField, StartsAsTheWindowStartsWithTheStartingValues) {
   StartingValues start;
   start.Give("hide-transients", 0);
   start.Give("decay-factor", 9);
-  const OutputField output(start, 640, 480, 1);
+  const RunningField output = FieldAlone(start, LogicalPixelsToTwips(640, 480), 1);
   EXPECT_EQ(output.Field().Params().L1_DecayFactor, 9);
   EXPECT_FALSE(output.Field().Params().L0_Hidden);
   // The level-0 colour follows the parameter; the stars are reset: hidden, at working size.
@@ -46,19 +47,32 @@ TEST(OutputField, StartsAsTheWindowStartsWithTheStartingValues) {
   }
 }
 
-TEST(OutputField, ANewSizeMovesTheExtentAndNoStar) {
-  OutputField output(StartingValues{}, 1280, 720, 1);
+// The window's start-up: the extent is taken while the level-0 stars still
+// have their design size, before they shrink to their working size.
+TEST(RunningField, TheWindowsStartTakesTheExtentAtTheDesignSize) {
+  const RunningField running(StartingValues{}, TwipsSize{11175.0, 4335.0});
+  EXPECT_EQ(running.FrameSize(), (TwipsSize{11175.0, 4335.0}));
+  EXPECT_EQ(running.Field().W(), 11175.0f - kDesignStarSize);
+  EXPECT_EQ(running.Field().H(), 4335.0f - kDesignStarSize);
+  for (int i = 0; i < kLevel0StarCount; ++i) {
+    EXPECT_FALSE(running.Field().Level0(i).Visible);
+    EXPECT_EQ(running.Field().Level0(i).Width, kLevel0StarSize);
+  }
+}
+
+TEST(RunningField, ANewSizeMovesTheExtentAndNoStar) {
+  RunningField output = FieldAlone(StartingValues{}, LogicalPixelsToTwips(1280, 720), 1);
   for (int i = 0; i < 50; ++i) output.Tick();
   const StarField before = output.Field();
-  output.Resize(1920, 1080);
+  output.Resize(LogicalPixelsToTwips(1920, 1080));
   EXPECT_EQ(output.Field().W(), 28800.0f - kLevel0StarSize);
   EXPECT_EQ(output.Field().H(), 16200.0f - kLevel0StarSize);
   EXPECT_TRUE(SameStars(before, output.Field()));
 }
 
-TEST(OutputField, FieldsMadeTogetherFollowStreamsOfTheirOwn) {
-  OutputField first(StartingValues{}, 1280, 720, 1);
-  OutputField second(StartingValues{}, 1280, 720, 2);
+TEST(RunningField, FieldsMadeTogetherFollowStreamsOfTheirOwn) {
+  RunningField first = FieldAlone(StartingValues{}, LogicalPixelsToTwips(1280, 720), 1);
+  RunningField second = FieldAlone(StartingValues{}, LogicalPixelsToTwips(1280, 720), 2);
   for (int i = 0; i < 20; ++i) {
     first.Tick();
     second.Tick();
