@@ -40,6 +40,7 @@ struct ModeOption {
 constexpr std::string_view kRootOption = "root";
 constexpr std::string_view kWindowIdOption = "window-id";
 constexpr std::string_view kWallpaperOption = "wallpaper";
+constexpr std::string_view kLayerOption = "layer";
 
 const std::array kModeOptions{
     ModeOption{"Screensaver mode", kRootOption, "",
@@ -48,7 +49,12 @@ const std::array kModeOptions{
     ModeOption{"Wayland background", kWallpaperOption, "",
                "draw a field on every output, beneath the windows, on a Wayland compositor with the layer-shell "
                "protocol"},
+    ModeOption{"Wayland background", kLayerOption, "LAYER",
+               "with --wallpaper, the layer it draws on: background (default; KDE Plasma's own desktop covers it "
+               "there) or bottom (seen on KDE Plasma too, but over the desktop's icons)"},
 };
+
+constexpr std::string_view kLayerAccepted = "must be background or bottom";
 
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
@@ -195,6 +201,20 @@ std::optional<std::string> TakeScreensaverTarget(const QCommandLineParser& parse
   return std::nullopt;
 }
 
+// The last --layer given counts.
+std::optional<std::string> TakeLayer(const QCommandLineParser& parser, BackgroundLayer& layer) {
+  const auto given = LastValue(parser, kLayerOption);
+  if (!given) return std::nullopt;
+  if (*given == "background") {
+    layer = BackgroundLayer::kBackground;
+  } else if (*given == "bottom") {
+    layer = BackgroundLayer::kBottom;
+  } else {
+    return Long(kLayerOption) + " " + QuotedText(*given) + ": " + std::string(kLayerAccepted);
+  }
+  return std::nullopt;
+}
+
 // Help layout: options in a column of this width, descriptions wrapped to the line.
 constexpr std::size_t kHelpOptionColumn = 30;
 constexpr std::size_t kHelpLineWidth = 79;
@@ -288,9 +308,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     for (std::string_view other : {kRootOption, kWindowIdOption}) {
       if (parser.isSet(ToQString(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
     }
-    result.mode = WallpaperMode{};
+    WallpaperMode wallpaper;
+    if (auto refusal = TakeLayer(parser, wallpaper.layer)) return Refused(*refusal);
+    result.mode = wallpaper;
     return result;
   }
+  if (parser.isSet(ToQString(kLayerOption))) return Refused(Long(kLayerOption) + " goes with " + Long(kWallpaperOption));
   ScreensaverTarget target;
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, target)) return Refused(*refusal);
   if (target.kind != ScreensaverTarget::Kind::kNone) result.mode = ScreensaverMode{std::move(target)};

@@ -3,7 +3,8 @@
 // Options set the starting values, one option (a yes/no setting: a pair) per
 // row of the settings table (ranges and rounding from the rows' acceptance
 // rules, numbers read in the C locale), and --root, --window-id
-// and the XSCREENSAVER_WINDOW environment variable pick screensaver mode.
+// and the XSCREENSAVER_WINDOW environment variable pick screensaver mode,
+// --wallpaper the Wayland background (--layer, with it alone, its layer).
 // Single-dash words are long options too (-root, -window-id, as screensaver
 // daemons write them). Of Qt's own options only -platform and -display are
 // taken (app/toolkit_options.h); any other is an unknown option.
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/logic/background_layer.h"
 #include "ui/logic/exit_status.h"
 #include "ui/logic/screensaver_target.h"
 #include "ui/logic/starting_values.h"
@@ -35,6 +37,8 @@ struct ScreensaverMode {
 };
 // The field beneath the windows of a Wayland desktop, on every output.
 struct WallpaperMode {
+  // --layer: the layer-shell layer its surfaces go on.
+  BackgroundLayer layer = BackgroundLayer::kBackground;
   friend bool operator==(const WallpaperMode&, const WallpaperMode&) = default;
 };
 using Mode = std::variant<WindowMode, ScreensaverMode, WallpaperMode>;

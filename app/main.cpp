@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
           },
           // Wayland's own client, without Qt's application or event loop; it
           // reads the held end signals itself.
-          [&](const halvora::WallpaperMode&) { return halvora::RunWallpaper(command.start); },
+          [&](const halvora::WallpaperMode& mode) { return halvora::RunWallpaper(command.start, mode.layer); },
       },
       command.mode);
 }

@@ -135,6 +135,10 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
       {{"--window-id", "7", "-wallpaper"}, "--wallpaper cannot be combined with --window-id"},
       {{"--wallpaper", "--interval", "0"}, "--interval '0'" + interval},
       {{"--wallpaper=yes"}, "unexpected value after '--wallpaper'"},
+      {{"--wallpaper", "--layer", "top"}, "--layer 'top': must be background or bottom"},
+      {{"--wallpaper", "--layer", ""}, "--layer '': must be background or bottom"},
+      {{"--wallpaper", "--layer"}, "missing value after '--layer'"},
+      {{"--layer", "bottom"}, "--layer goes with --wallpaper"},
       {{"--colour"}, "unknown option 'colour' (halvora --help lists the options)"},
       {{"-hv"}, "unknown option 'hv' (halvora --help lists the options)"},
       {{"--\x1b]0;x\x07"}, "unknown option '\\x1B]0;x\\x07' (halvora --help lists the options)"},
@@ -227,6 +231,23 @@ TEST(CommandLine, WallpaperTakesTheStartingValuesAndNoScreensaverTarget) {
   EXPECT_FALSE(std::holds_alternative<WallpaperMode>(Parse({"--root"}).mode));
 }
 
+TEST(CommandLine, LayerChoosesTheWallpapersLayerTheLastOneCounting) {
+  struct Case {
+    std::vector<std::string> arguments;
+    BackgroundLayer layer;
+  };
+  for (const Case& c : std::vector<Case>{{{"--wallpaper"}, BackgroundLayer::kBackground},
+                                         {{"--wallpaper", "--layer", "bottom"}, BackgroundLayer::kBottom},
+                                         {{"-layer=bottom", "-wallpaper"}, BackgroundLayer::kBottom},
+                                         {{"--wallpaper", "--layer=bottom", "--layer", "background"},
+                                          BackgroundLayer::kBackground}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine command = Parse(c.arguments);
+    ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
+    EXPECT_EQ(command.mode, Mode{WallpaperMode{c.layer}});
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
   for (const char* option : {"--help", "-h", "-help"}) {
     const CommandLine command = Parse({"--interval", "0", option});
@@ -240,7 +261,7 @@ TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
       "--magnification X", "-3.4028235e+38 to 3.4028235e+38", "(default 1)",
       "--start-at-centre, --no-start-at-centre", "--dynamics, --no-dynamics",
       "--hide-transients, --no-hide-transients", "(default on)",
-      "--root", "--window-id ID", "--wallpaper", "-h, --help", "-v, --version", "XSCREENSAVER_WINDOW"};
+      "--root", "--window-id ID", "--wallpaper", "--layer LAYER", "KDE Plasma", "-h, --help", "-v, --version", "XSCREENSAVER_WINDOW"};
   for (const std::string& text : expected) EXPECT_NE(help.find(text), std::string::npos) << text;
   for (char group : std::string("abcde")) {
     EXPECT_NE(help.find("--coefficient-" + std::string(1, group) + " X"), std::string::npos) << group;

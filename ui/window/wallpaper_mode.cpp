@@ -13,6 +13,7 @@
 
 #include "ui/logic/exit_status.h"
 #include "ui/logic/running_field.h"
+#include "ui/logic/output_scale.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
@@ -31,24 +32,27 @@ int Complain(const std::string& line) {
 
 // One output's background and the field it shows.
 struct Wallpaper {
-  Wallpaper(const WaylandConnection& connection, WaylandOutput& shown_on)
+  Wallpaper(const WaylandConnection& connection, WaylandOutput& shown_on, BackgroundLayer layer)
       : output(&shown_on),
-        surface(std::make_unique<LayerSurface>(connection, shown_on.output, shown_on.scale)),
-        picture(FallbackPalette(), {kLogicalDpi, kLogicalDpi}) {}
+        surface(std::make_unique<LayerSurface>(connection, shown_on.output, layer, shown_on.scale)) {}
 
   WaylandOutput* output;
   std::unique_ptr<LayerSurface> surface;
   // Made once the compositor has given the surface its size.
   std::unique_ptr<RunningField> field;
-  FieldPicture picture;
+  // Laid out in the buffer's device pixels, at the output's density, so that
+  // at a fractional scale too every box and sprite is whole device pixels
+  // and a box that clears an old star covers every pixel it reached. Made
+  // anew for each size and scale.
+  std::unique_ptr<FieldPicture> picture;
   // The model ticked since the picture last read it.
   bool model_changed = true;
 };
 
 class WallpaperMode final : public OutputWatcher {
  public:
-  WallpaperMode(WaylandConnection& connection, const StartingValues& start)
-      : connection_(connection), start_(start) {
+  WallpaperMode(WaylandConnection& connection, const StartingValues& start, BackgroundLayer layer)
+      : connection_(connection), start_(start), layer_(layer) {
     schedule_.Restart(MonotonicNowNs(), start.IntervalMs());
     connection_.Watch(*this);
   }
@@ -57,13 +61,11 @@ class WallpaperMode final : public OutputWatcher {
   int Run();
 
   void OutputReady(WaylandOutput& output) override {
-    wallpapers_.push_back(std::make_unique<Wallpaper>(connection_, output));
+    wallpapers_.push_back(std::make_unique<Wallpaper>(connection_, output, layer_));
   }
   void OutputScaleChanged(WaylandOutput& output) override {
     for (auto& wallpaper : wallpapers_) {
-      if (wallpaper->output != &output) continue;
-      wallpaper->surface->SetScale(output.scale);
-      if (wallpaper->field) PlacePicture(*wallpaper);
+      if (wallpaper->output == &output) wallpaper->surface->SetOutputScale(output.scale);
     }
   }
   void OutputGone(WaylandOutput& output) override {
@@ -78,6 +80,7 @@ class WallpaperMode final : public OutputWatcher {
 
   WaylandConnection& connection_;
   const StartingValues start_;
+  const BackgroundLayer layer_;
   TickSchedule schedule_;
   std::vector<std::unique_ptr<Wallpaper>> wallpapers_;
   std::uint64_t fields_made_ = 0;
@@ -85,20 +88,22 @@ class WallpaperMode final : public OutputWatcher {
 };
 
 void WallpaperMode::PlacePicture(Wallpaper& wallpaper) const {
-  wallpaper.picture.SetGeometry(wallpaper.surface->Size(), wallpaper.surface->Scale());
+  const double dpi = BufferDpi(wallpaper.surface->Scale());
+  wallpaper.picture = std::make_unique<FieldPicture>(FallbackPalette(), PixelDensity{dpi, dpi});
+  wallpaper.picture->SetGeometry(wallpaper.surface->BufferSize(), 1);
   wallpaper.model_changed = true;
 }
 
-// New sizes and surfaces the compositor closed, between dispatches.
+// New sizes and scales, and surfaces the compositor closed, between dispatches.
 void WallpaperMode::FollowSurfaces() {
   std::erase_if(wallpapers_, [](const auto& wallpaper) { return wallpaper->surface->IsClosed(); });
   for (auto& wallpaper : wallpapers_) {
-    if (!wallpaper->surface->TakeResized()) continue;
+    if (!wallpaper->surface->TakeReshaped()) continue;
     const QSize size = wallpaper->surface->Size();
     const TwipsSize frame = LogicalPixelsToTwips(size.width(), size.height());
     if (wallpaper->field) {
       wallpaper->field->Resize(frame);
-    } else {
+    } else if (!size.isEmpty()) {
       // The stream also names the output, so fields made in the same instant differ.
       const std::uint64_t stream = (++fields_made_ << 32) ^ wallpaper->output->global;
       wallpaper->field = std::make_unique<RunningField>(FieldAlone(start_, frame, stream));
@@ -110,13 +115,13 @@ void WallpaperMode::FollowSurfaces() {
 void WallpaperMode::PaintWhereDue() {
   for (auto& wallpaper : wallpapers_) {
     LayerSurface& surface = *wallpaper->surface;
-    if (!wallpaper->field || !surface.CanPaint()) continue;
+    if (!wallpaper->field || !wallpaper->picture || !surface.CanPaint()) continue;
     if (!wallpaper->model_changed && !surface.WholeOwed()) continue;
     changed_.clear();
-    wallpaper->picture.Follow(wallpaper->field->Field(), changed_);
+    wallpaper->picture->Follow(wallpaper->field->Field(), changed_);
     wallpaper->model_changed = false;
     if (changed_.empty() && !surface.WholeOwed()) continue;
-    FieldPicture& picture = wallpaper->picture;
+    FieldPicture& picture = *wallpaper->picture;
     surface.Present(changed_, [&picture](QImage& image, const std::vector<PixelBox>& areas) { picture.Paint(image, areas); });
   }
 }
@@ -155,13 +160,13 @@ int WallpaperMode::Run() {
 
 }  // namespace
 
-int RunWallpaper(const StartingValues& start) {
+int RunWallpaper(const StartingValues& start, BackgroundLayer layer) {
   const int signal_fd = EndSignals::HeldAsDescriptor();
   if (signal_fd < 0) return Complain(std::string("cannot take the end signals: ") + std::strerror(errno));
   std::string error;
   int status = kExitNoDisplay;
   if (auto connection = WaylandConnection::Connect(signal_fd, error)) {
-    WallpaperMode mode(*connection, start);
+    WallpaperMode mode(*connection, start, layer);
     status = mode.Run();
   } else {
     // An end signal came while the compositor was being reached.

@@ -2,9 +2,10 @@
 // field on every output, under every window.
 //
 // Speaks Wayland itself (libwayland-client): each output gets a surface on
-// the layer-shell protocol's background layer, and a field of its own (its
-// own model and random stream) laid out as the field alone fills the screen,
-// at the size the compositor gives the surface. The starting values apply
+// the layer-shell protocol's background layer (or the bottom one, if asked),
+// drawn at the output's scale, a fractional one included, and a field of its
+// own (its own model and random stream) laid out as the field alone fills
+// the screen, at the size the compositor gives the surface. The starting values apply
 // to every field; the timer is the window's (its interval and its rule of
 // due times), and one tick advances every field. Each output is painted at
 // its own pace, when its compositor asks for a frame, so an output nobody
@@ -17,12 +18,13 @@
 // reached or lacks the layer-shell protocol, and when it goes away.
 #pragma once
 
+#include "ui/logic/background_layer.h"
 #include "ui/logic/starting_values.h"
 
 namespace halvora {
 
 // Runs until the mode ends and returns the exit status. Needs no QApplication;
 // the end signals are held back from its first moment and taken by its loop.
-int RunWallpaper(const StartingValues& start);
+int RunWallpaper(const StartingValues& start, BackgroundLayer layer);
 
 }  // namespace halvora

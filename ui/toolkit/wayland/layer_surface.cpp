@@ -3,7 +3,9 @@
 #include <wayland-client.h>
 
 #include "ui/toolkit/pixel_rects.h"
+#include "ui/toolkit/wayland/fractional_scale_client.h"
 #include "ui/toolkit/wayland/layer_shell_client.h"
+#include "ui/toolkit/wayland/viewporter_client.h"
 #include "ui/toolkit/wayland/wayland_connection.h"
 
 namespace halvora {
@@ -28,13 +30,29 @@ void OnFrameDone(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) 
 
 const wl_callback_listener kFrameListener = {OnFrameDone};
 
+void OnPreferredScale(void* data, wp_fractional_scale_v1* /*fractional*/, std::uint32_t per_120) {
+  SurfaceOf(data).PreferredScale(per_120);
+}
+
+const wp_fractional_scale_v1_listener kFractionalListener = {OnPreferredScale};
+
+std::uint32_t LayerNumber(BackgroundLayer layer) {
+  return layer == BackgroundLayer::kBottom ? ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM : ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND;
+}
+
 }  // namespace
 
-LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* output, int scale)
-    : connection_(connection), scale_(scale) {
+LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* output, BackgroundLayer layer,
+                           int output_scale)
+    : connection_(connection), output_scale_(output_scale) {
   surface_ = wl_compositor_create_surface(connection_.Compositor());
-  layer_ = zwlr_layer_shell_v1_get_layer_surface(connection_.LayerShell(), surface_, output,
-                                                 ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND, kNamespace);
+  if (connection_.FractionalScales()) {
+    viewport_ = wp_viewporter_get_viewport(connection_.Viewporter(), surface_);
+    fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(connection_.FractionalScaleManager(), surface_);
+    wp_fractional_scale_v1_add_listener(fractional_, &kFractionalListener, this);
+  }
+  layer_ = zwlr_layer_shell_v1_get_layer_surface(connection_.LayerShell(), surface_, output, LayerNumber(layer),
+                                                 kNamespace);
   zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
   zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
                                                ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
@@ -45,7 +63,7 @@ LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* outpu
   wl_region* nothing = wl_compositor_create_region(connection_.Compositor());
   wl_surface_set_input_region(surface_, nothing);
   wl_region_destroy(nothing);
-  wl_surface_set_buffer_scale(surface_, scale_);
+  if (viewport_ == nullptr) wl_surface_set_buffer_scale(surface_, output_scale_);
   // The first commit, without a buffer, asks for the first configure.
   wl_surface_commit(surface_);
 }
@@ -53,21 +71,50 @@ LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* outpu
 LayerSurface::~LayerSurface() {
   DropBuffers();
   if (frame_ != nullptr) wl_callback_destroy(frame_);
+  if (fractional_ != nullptr) wp_fractional_scale_v1_destroy(fractional_);
+  if (viewport_ != nullptr) wp_viewport_destroy(viewport_);
   zwlr_layer_surface_v1_destroy(layer_);
   wl_surface_destroy(surface_);
 }
 
-void LayerSurface::SetScale(int scale) {
-  if (scale == scale_) return;
-  scale_ = scale;
-  DropBuffers();
-  whole_owed_ = true;
+OutputScale LayerSurface::Scale() const {
+  if (viewport_ == nullptr) return OutputScale::Whole(output_scale_);
+  return OutputScale::Fractional(preferred_scale_ != 0 ? preferred_scale_
+                                                       : static_cast<std::uint32_t>(output_scale_) * kScaleDenominator);
 }
 
-bool LayerSurface::TakeResized() {
-  const bool resized = resized_;
-  resized_ = false;
-  return resized;
+QSize LayerSurface::BufferSize() const {
+  const PixelBox box = BufferBox(size_.width(), size_.height(), Scale());
+  return {box.Width(), box.Height()};
+}
+
+void LayerSurface::SetOutputScale(int factor) {
+  if (factor == output_scale_) return;
+  const OutputScale before = Scale();
+  output_scale_ = factor;
+  if (Scale() != before) Reshape();
+}
+
+void LayerSurface::PreferredScale(std::uint32_t per_120) {
+  // No scale is zero; such an event says nothing.
+  if (per_120 == 0 || per_120 == preferred_scale_) return;
+  const OutputScale before = Scale();
+  preferred_scale_ = per_120;
+  if (Scale() != before) Reshape();
+}
+
+bool LayerSurface::TakeReshaped() {
+  const bool reshaped = reshaped_;
+  reshaped_ = false;
+  return reshaped;
+}
+
+void LayerSurface::Reshape() {
+  const QSize buffer = BufferSize();
+  whole_ = {PixelBox{0, 0, buffer.width(), buffer.height()}};
+  reshaped_ = true;
+  DropBuffers();
+  whole_owed_ = true;
 }
 
 void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
@@ -80,10 +127,7 @@ void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
   // The same size again: the acknowledgement goes with the next picture.
   if (size == size_) return;
   size_ = size;
-  whole_ = {PixelBox{0, 0, size_.width(), size_.height()}};
-  resized_ = true;
-  DropBuffers();
-  whole_owed_ = true;
+  Reshape();
 }
 
 void LayerSurface::FrameDone() {
@@ -105,14 +149,15 @@ std::optional<std::size_t> LayerSurface::FindFreeBuffer() const {
 }
 
 bool LayerSurface::CanPaint() const {
-  if (!configured_ || closed_ || frame_ != nullptr || size_.isEmpty()) return false;
+  if (!configured_ || closed_ || frame_ != nullptr || BufferSize().isEmpty()) return false;
   return FindFreeBuffer() || buffers_.size() < kMaxBuffers;
 }
 
 std::optional<std::size_t> LayerSurface::FreeBuffer() {
   if (auto free = FindFreeBuffer()) return free;
   if (buffers_.size() >= kMaxBuffers) return std::nullopt;
-  auto buffer = ShmBuffer::Make(connection_.Shm(), size_.width() * scale_, size_.height() * scale_, scale_);
+  const QSize size = BufferSize();
+  auto buffer = ShmBuffer::Make(connection_.Shm(), size.width(), size.height(), 1);
   if (!buffer) return std::nullopt;
   buffers_.push_back(std::move(buffer));
   return damage_.Add();
@@ -140,10 +185,15 @@ void LayerSurface::Present(const std::vector<PixelBox>& changed, const Painter& 
   }
   shown_last_ = index;
 
-  wl_surface_set_buffer_scale(surface_, scale_);
+  if (viewport_ == nullptr) {
+    wl_surface_set_buffer_scale(surface_, output_scale_);
+  } else if (destination_ != size_) {
+    wp_viewport_set_destination(viewport_, size_.width(), size_.height());
+    destination_ = size_;
+  }
   wl_surface_attach(surface_, buffer.Buffer(), 0, 0);
   for (const PixelBox& box : whole_owed_ ? whole_ : changed) {
-    wl_surface_damage_buffer(surface_, box.left * scale_, box.top * scale_, box.Width() * scale_, box.Height() * scale_);
+    wl_surface_damage_buffer(surface_, box.left, box.top, box.Width(), box.Height());
   }
   frame_ = wl_surface_frame(surface_);
   wl_callback_add_listener(frame_, &kFrameListener, this);

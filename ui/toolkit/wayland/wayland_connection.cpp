@@ -7,7 +7,9 @@
 
 #include <wayland-client.h>
 
+#include "ui/toolkit/wayland/fractional_scale_client.h"
 #include "ui/toolkit/wayland/layer_shell_client.h"
+#include "ui/toolkit/wayland/viewporter_client.h"
 
 namespace halvora {
 namespace {
@@ -97,6 +99,8 @@ WaylandConnection::WaylandConnection(wl_display* display, int end_signal_fd)
 WaylandConnection::~WaylandConnection() {
   for (auto& output : outputs_) DestroyOutput(*output);
   if (layer_shell_ != nullptr) zwlr_layer_shell_v1_destroy(layer_shell_);
+  if (viewporter_ != nullptr) wp_viewporter_destroy(viewporter_);
+  if (fractional_scale_manager_ != nullptr) wp_fractional_scale_manager_v1_destroy(fractional_scale_manager_);
   if (shm_ != nullptr) wl_shm_destroy(shm_);
   if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
   wl_registry_destroy(registry_);
@@ -127,6 +131,12 @@ void WaylandConnection::GlobalAdded(std::uint32_t name, const char* interface, s
     shm_ = Bind<wl_shm>(registry_, name, wl_shm_interface, 1);
   } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
     layer_shell_ = Bind<zwlr_layer_shell_v1>(registry_, name, zwlr_layer_shell_v1_interface, kLayerShellVersion);
+  } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0 && viewporter_ == nullptr) {
+    viewporter_ = Bind<wp_viewporter>(registry_, name, wp_viewporter_interface, 1);
+  } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0 &&
+             fractional_scale_manager_ == nullptr) {
+    fractional_scale_manager_ = Bind<wp_fractional_scale_manager_v1>(registry_, name,
+                                                                     wp_fractional_scale_manager_v1_interface, 1);
   } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
     auto output = std::make_unique<WaylandOutput>();
     output->owner = this;

@@ -1,5 +1,7 @@
 // The connection to a Wayland compositor, for the wallpaper: the globals it
-// needs (wl_compositor, wl_shm, zwlr_layer_shell_v1) and every wl_output,
+// needs (wl_compositor, wl_shm, zwlr_layer_shell_v1), the two it uses when
+// offered for outputs at a fractional scale (wp_viewporter and
+// wp_fractional_scale_manager_v1, both or neither), and every wl_output,
 // followed as outputs come and go.
 //
 // Connect() reaches the compositor that WAYLAND_DISPLAY (or WAYLAND_SOCKET)
@@ -23,6 +25,8 @@ struct wl_display;
 struct wl_output;
 struct wl_registry;
 struct wl_shm;
+struct wp_fractional_scale_manager_v1;
+struct wp_viewporter;
 struct zwlr_layer_shell_v1;
 
 namespace halvora {
@@ -74,6 +78,12 @@ class WaylandConnection {
   wl_compositor* Compositor() const { return compositor_; }
   wl_shm* Shm() const { return shm_; }
   zwlr_layer_shell_v1* LayerShell() const { return layer_shell_; }
+  // Both, or nothing when the compositor lacks either.
+  wp_viewporter* Viewporter() const { return FractionalScales() ? viewporter_ : nullptr; }
+  wp_fractional_scale_manager_v1* FractionalScaleManager() const {
+    return FractionalScales() ? fractional_scale_manager_ : nullptr;
+  }
+  bool FractionalScales() const { return viewporter_ != nullptr && fractional_scale_manager_ != nullptr; }
 
   // Called from the registry's and outputs' listeners.
   void GlobalAdded(std::uint32_t name, const char* interface, std::uint32_t version);
@@ -91,6 +101,8 @@ class WaylandConnection {
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
   zwlr_layer_shell_v1* layer_shell_ = nullptr;
+  wp_viewporter* viewporter_ = nullptr;
+  wp_fractional_scale_manager_v1* fractional_scale_manager_ = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;
   OutputWatcher* watcher_ = nullptr;
 };
