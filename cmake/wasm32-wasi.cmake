@@ -8,9 +8,11 @@ set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_EXECUTABLE_SUFFIX ".wasm")
-# No C++ exceptions: nothing in the model or the window logic throws on a
-# path the page takes, and the module stays small.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# No exception handling: wasi-libc's libc++abi unwinds nothing, so a throw
+# compiles to a call that ends the program with one line on stderr
+# (web/thrown_exception.cpp), and a catch never runs. The page judges every
+# value before the window logic sees it, so nothing throws on its paths.
+set(CMAKE_CXX_FLAGS_INIT "-fignore-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections")
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,7 +1,5 @@
 #include "web/address_options.h"
 
-#include <variant>
-
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
@@ -45,9 +43,7 @@ std::optional<std::string> AddressOptions::Take(std::string_view name, std::stri
   const std::optional<double> given = numbers.ReadNumber(value);
   const Verdict verdict = Judge(*setting->rule, given);
   if (!verdict.value) return Refused(OptionRefusal(Long(setting->option), value, *setting->rule, numbers));
-  // The label shows the interval as given; the timer rounds it by the same rule.
-  const bool as_given = std::holds_alternative<TickIntervalPlace>(setting->place);
-  start_.Give(setting->option, as_given ? *given : *verdict.value);
+  start_.Give(setting->option, *given);
   return std::nullopt;
 }
 

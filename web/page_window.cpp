@@ -3,8 +3,6 @@
 #include <chrono>
 
 #include "ui/logic/pixel_snap.h"
-#include "ui/logic/setting_rules.h"
-#include "ui/logic/settings_sequence.h"
 #include "ui/logic/starting_values.h"
 #include "web/page_imports.h"
 #include "web/page_numbers.h"
@@ -30,7 +28,7 @@ PixelBox ToPixels(const TwipsRect& rect) {
 
 }  // namespace
 
-PageWindow::PageWindow() : scene_(kPageDensity), prompts_(field_, *this) {}
+PageWindow::PageWindow() : scene_(kPageDensity) {}
 
 void PageWindow::FollowPage(int width_px, int height_px) {
   screen_ = {width_px * kTwipsPerCssPixel, height_px * kTwipsPerCssPixel};
@@ -40,17 +38,11 @@ void PageWindow::FollowPage(int width_px, int height_px) {
 
 void PageWindow::Start() {
   const StartingValues& start = options_.Start();
-  field_.ResetToDefaults();
-  ApplyStartingParameters(start, field_);
-  field_.ApplyLevel0Color();
-  // A given interval runs rounded, and the label shows it as given.
-  const std::optional<double> given_interval = GivenIntervalMs(start);
-  const Verdict interval = Judge(kIntervalRule, given_interval);
-  if (interval.value) interval_ms_ = static_cast<int>(*interval.value);
+  field_.emplace(start, SizeOf(FrameTwips()));
+  prompts_.emplace(field_->Field(), static_cast<PromptEffects&>(*this));
+  interval_ms_ = start.IntervalMs();
   PageNumbers numbers;
-  interval_label_ = IntervalLabelText(numbers.WriteNumber(interval.value ? *given_interval : interval_ms_));
-  StoreFieldExtent();
-  field_.ResetStars();
+  interval_label_ = start.IntervalLabel(numbers);
   schedule_.Restart(NowNs(), interval_ms_);
   running_ = true;
   scene_stale_ = true;
@@ -65,10 +57,7 @@ bool PageWindow::ToggleFullScreen() {
 TwipsRect PageWindow::FrameTwips() const { return full_screen_ ? FullScreenFrame(screen_) : layout_.frame; }
 
 void PageWindow::StoreFieldExtent() {
-  const TwipsRect frame = FrameTwips();
-  const Star& level0 = field_.Level0(0);
-  field_.SetFieldExtent(static_cast<float>(frame.height) - level0.Height,
-                        static_cast<float>(frame.width) - level0.Width);
+  if (field_) field_->Resize(SizeOf(FrameTwips()));
 }
 
 PixelBox PageWindow::Place(PagePart part) const {
@@ -94,11 +83,11 @@ int PageWindow::Animate() {
   drawn_.clear();
   if (!running_) return 0;
   const int due = schedule_.TakeDue(NowNs());
-  for (int i = 0; i < due; ++i) field_.Tick(random_);
+  for (int i = 0; i < due; ++i) field_->Tick();
   ticks_run_ += static_cast<std::uint64_t>(due);
   if (due == 0 && !scene_stale_ && !redraw_all_) return 0;
   scene_stale_ = false;
-  scene_.Read(field_);
+  scene_.Read(field_->Field());
   pixels_.FollowLooks(scene_.Looks());
   const FrameGeometry& g = scene_.Geometry();
   const PixelBox whole{0, 0, g.width, g.height};

@@ -21,9 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/pcg32_random_source.h"
-#include "sim/star_field.h"
 #include "ui/logic/frame_scene.h"
+#include "ui/logic/running_field.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/logic/twips.h"
 #include "ui/logic/window_layout.h"
@@ -48,7 +47,8 @@ class PageWindow final : private PromptEffects {
   // them on a screen of that size, the layout the window is in kept, and
   // the field takes the frame's extent.
   void FollowPage(int width_px, int height_px);
-  // Starts the field with the address's values, as the window starts.
+  // Starts the field with the address's values, as the window starts, in
+  // the frame of the page's size as last followed.
   void Start();
   // Stops the animation for good (Exit).
   void Stop() { running_ = false; }
@@ -75,7 +75,8 @@ class PageWindow final : private PromptEffects {
   std::uint64_t TicksRun() const { return ticks_run_; }
 
   const std::string& IntervalLabel() const { return interval_label_; }
-  ReplayedPrompts& Prompts() { return prompts_; }
+  // After Start.
+  ReplayedPrompts& Prompts() { return *prompts_; }
   FramePixels& Pixels() { return pixels_; }
 
  private:
@@ -86,12 +87,11 @@ class PageWindow final : private PromptEffects {
   std::string TodayShortDate() override;
 
   TwipsRect FrameTwips() const;
-  // The usable field: the frame less the size a level-0 star has right now.
   void StoreFieldExtent();
 
-  StarField field_;
-  Pcg32RandomSource random_;
   AddressOptions options_;
+  // Made at Start, from the address's values.
+  std::optional<RunningField> field_;
   TickSchedule schedule_;
   int interval_ms_ = kDefaultTickIntervalMs;
   std::string interval_label_;
@@ -106,7 +106,7 @@ class PageWindow final : private PromptEffects {
   bool redraw_all_ = false;
   bool scene_stale_ = false;
   std::uint64_t ticks_run_ = 0;
-  ReplayedPrompts prompts_;
+  std::optional<ReplayedPrompts> prompts_;
 };
 
 }  // namespace halvora
