@@ -1,13 +1,15 @@
-// The manual page's OPTIONS, read from the page the build wrote, row by row against the
-// settings table: each setting has its entry under its option's name (a
-// yes/no setting with both its forms), and a number's entry states the
-// default the program starts with.
+// The manual page's OPTIONS, read from the page the build wrote, row by row
+// against the settings table: each setting has its entry under its option's
+// name (a yes/no setting with both its forms), stating the default the
+// program starts with.
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <algorithm>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/logic/settings_table.h"
@@ -39,45 +41,50 @@ std::vector<std::string> OptionEntries(const std::string& page) {
   return entries;
 }
 
-// A name as roff writes it: every hyphen escaped.
-std::string Roff(std::string_view text) {
-  std::string roff;
-  for (const char c : text) roff += c == '-' ? std::string("\\-") : std::string(1, c);
-  return roff;
-}
+// Each setting's entry as the page must show it: the line that names its
+// option and the line that states its default, written out here rather
+// than made by a second generator. A new row of the settings table needs
+// its entry here too.
+struct ExpectedEntry {
+  std::string_view option;
+  std::string_view option_line;
+  std::string_view default_line;
+};
 
-// The option's line as the entries name it: ".BI \-\-interval" and the like.
-std::string OptionLine(const Setting& setting) {
-  if (IsYesNo(setting)) {
-    return ".BR " + Roff("--" + std::string(setting.option)) + " \", \" " + Roff("--no-" + std::string(setting.option));
-  }
-  return ".BI " + Roff("--" + std::string(setting.option)) + " \"";
-}
+constexpr ExpectedEntry kExpected[] = {
+    {"interval", R"(.BI \-\-interval " ms")", "Default: 100."},
+    {"start-at-centre", R"(.BR \-\-start\-at\-centre ", " \-\-no\-start\-at\-centre)", "Default: at the centre."},
+    {"dynamics", R"(.BR \-\-dynamics ", " \-\-no\-dynamics)", "Default: on."},
+    {"decay-factor", R"(.BI \-\-decay\-factor " n")", "Default: 3."},
+    {"magnification", R"(.BI \-\-magnification " x")", "Default: 1."},
+    {"hide-transients", R"(.BR \-\-hide\-transients ", " \-\-no\-hide\-transients)", "Default: hidden."},
+    {"coefficient-a", R"(.BI \-\-coefficient\-a " x")", "Default: 0.01."},
+    {"coefficient-b", R"(.BI \-\-coefficient\-b " x")", "Default: 0.01."},
+    {"coefficient-c", R"(.BI \-\-coefficient\-c " x")", "Default: 0.01."},
+    {"coefficient-d", R"(.BI \-\-coefficient\-d " x")", "Default: 0.01."},
+    {"coefficient-e", R"(.BI \-\-coefficient\-e " x")", "Default: 0.01."},
+};
 
-// The default as the page writes it, in the C locale's shortest form.
-std::string DefaultText(const Setting& setting) {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, DefaultValue(setting));
-  return "Default: " + Roff(std::string(digits, written.ptr)) + ".";
-}
-
-TEST(ManualPageRows, EverySettingHasItsEntryAndANumberItsDefault) {
+TEST(ManualPageRows, EverySettingHasItsEntryWithItsDefault) {
   const std::vector<std::string> entries = OptionEntries(PageSource());
   ASSERT_FALSE(entries.empty());
   for (const Setting& setting : kSettings) {
     SCOPED_TRACE("--" + std::string(setting.option));
-    const std::string line = OptionLine(setting);
+    const auto expected = std::find_if(std::begin(kExpected), std::end(kExpected),
+                                       [&](const ExpectedEntry& e) { return e.option == setting.option; });
+    ASSERT_NE(expected, std::end(kExpected)) << "no expected entry written for this row";
     std::size_t found = 0;
     for (const std::string& entry : entries) {
-      if (entry.find("\n" + line) == std::string::npos) continue;
+      // Every line of the entry ends in a line feed, its last one too.
+      const std::string lines = entry + "\n";
+      if (lines.find("\n" + std::string(expected->option_line) + "\n") == std::string::npos) continue;
       ++found;
-      if (!IsYesNo(setting)) {
-        EXPECT_NE(entry.find(DefaultText(setting)), std::string::npos) << DefaultText(setting);
-      }
-      EXPECT_NE(entry.find("Default: "), std::string::npos);
+      EXPECT_NE(lines.find("\n" + std::string(expected->default_line) + "\n"), std::string::npos)
+          << expected->default_line;
     }
-    EXPECT_EQ(found, 1u) << "entries naming " << line;
+    EXPECT_EQ(found, 1u) << "entries naming " << expected->option_line;
   }
+  EXPECT_EQ(std::size(kExpected), kSettingCount) << "an expected entry for a row the table no longer has";
 }
 
 }  // namespace
