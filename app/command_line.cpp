@@ -14,8 +14,9 @@
 #include "ui/logic/refusal_reason.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
-#include "ui/logic/tick_schedule.h"
+#include "ui/logic/word_wrap.h"
 #include "ui/toolkit/locale_numbers.h"
+#include "ui/toolkit/utf8_text.h"
 
 #ifndef HALVORA_VERSION
 #error "HALVORA_VERSION names the program's version; the build defines it"
@@ -60,8 +61,6 @@ constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
 
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 std::string Long(std::string_view name) { return "--" + std::string(name); }
 
 QCommandLineOption Hidden(QCommandLineOption option) {
@@ -72,7 +71,7 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 std::string NegatedName(const Setting& setting) { return "no-" + std::string(setting.option); }
 
 QCommandLineOption ValueOption(std::string_view name, std::string_view value_name) {
-  return QCommandLineOption(ToQString(name), QString(), ToQString(value_name));
+  return QCommandLineOption(FromUtf8(name), QString(), FromUtf8(value_name));
 }
 
 // Whether the option `name` (without its dashes) takes a value.
@@ -92,14 +91,14 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
   for (const Setting& setting : kSettings) {
     if (IsYesNo(setting)) {
-      parser.addOption(QCommandLineOption(ToQString(setting.option)));
-      parser.addOption(QCommandLineOption(ToQString(NegatedName(setting))));
+      parser.addOption(QCommandLineOption(FromUtf8(setting.option)));
+      parser.addOption(QCommandLineOption(FromUtf8(NegatedName(setting))));
     } else {
       parser.addOption(ValueOption(setting.option, setting.value_name));
     }
   }
   for (const ModeOption& option : kModeOptions) {
-    parser.addOption(option.value_name.empty() ? QCommandLineOption(ToQString(option.name))
+    parser.addOption(option.value_name.empty() ? QCommandLineOption(FromUtf8(option.name))
                                                : ValueOption(option.name, option.value_name));
   }
   // The toolkit's options that it is given; its others are unknown here.
@@ -120,7 +119,7 @@ CommandLine Refused(std::string line) {
 std::optional<std::string> ValueError(const QStringList& arguments) {
   std::optional<std::string> error;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const std::string argument = Utf8(arguments[i]);
+    const std::string argument = ToUtf8(arguments[i]);
     if (argument == "--") break;
     if (argument.size() < 2 || argument[0] != '-') continue;
     const std::string_view word = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
@@ -142,18 +141,18 @@ std::optional<std::string> ValueError(const QStringList& arguments) {
 std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
-    return "unknown option " + QuotedText(Utf8(unknown.first())) + " (" + std::string(kProgram) +
+    return "unknown option " + QuotedText(ToUtf8(unknown.first())) + " (" + std::string(kProgram) +
            " --help lists the options)";
   }
   if (auto error = ValueError(arguments)) return *error;
-  return PrintableText(Utf8(parser.errorText()));
+  return PrintableText(ToUtf8(parser.errorText()));
 }
 
 // Judges every value given for the number setting (the last one counts).
 std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const Setting& setting,
                                        NumberFormat& numbers, StartingValues& start) {
-  for (const QString& text : parser.values(ToQString(setting.option))) {
-    const std::string value = Utf8(text);
+  for (const QString& text : parser.values(FromUtf8(setting.option))) {
+    const std::string value = ToUtf8(text);
     const auto given = numbers.ReadNumber(value);
     const Verdict verdict = Judge(*setting.rule, given);
     if (!verdict.value) return OptionRefusal(Long(setting.option), value, *setting.rule, numbers);
@@ -165,7 +164,7 @@ std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const S
 // The yes/no settings in the order given, so that the last of --x and --no-x counts.
 void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
   for (const QString& given : parser.optionNames()) {
-    const std::string name = Utf8(given);
+    const std::string name = ToUtf8(given);
     for (const Setting& setting : kSettings) {
       if (!IsYesNo(setting)) continue;
       if (name == setting.option) start.Give(setting.option, 1.0);
@@ -175,9 +174,9 @@ void TakeFlags(const QCommandLineParser& parser, StartingValues& start) {
 }
 
 std::optional<std::string> LastValue(const QCommandLineParser& parser, std::string_view option) {
-  const QStringList values = parser.values(ToQString(option));
+  const QStringList values = parser.values(FromUtf8(option));
   if (values.isEmpty()) return std::nullopt;
-  return Utf8(values.last());
+  return ToUtf8(values.last());
 }
 
 // --window-id wins; then the daemon's XSCREENSAVER_WINDOW, which is also the
@@ -191,13 +190,13 @@ std::optional<std::string> TakeScreensaverTarget(const QCommandLineParser& parse
     target = {ScreensaverTarget::Kind::kWindow, *id, std::string(named_by)};
     return std::nullopt;
   };
-  const QStringList ids = parser.values(ToQString(kWindowIdOption));
+  const QStringList ids = parser.values(FromUtf8(kWindowIdOption));
   for (const QString& id : ids) {
-    if (auto refusal = take(Long(kWindowIdOption), Utf8(id))) return refusal;
+    if (auto refusal = take(Long(kWindowIdOption), ToUtf8(id))) return refusal;
   }
   if (!ids.isEmpty()) return std::nullopt;
   if (environment && !environment->empty()) return take(kWindowEnvironment, *environment);
-  if (parser.isSet(ToQString(kRootOption))) target = {ScreensaverTarget::Kind::kRoot, 0, Long(kRootOption)};
+  if (parser.isSet(FromUtf8(kRootOption))) target = {ScreensaverTarget::Kind::kRoot, 0, Long(kRootOption)};
   return std::nullopt;
 }
 
@@ -226,23 +225,12 @@ void AppendEntry(std::string& help, const std::string& option, const std::string
     line.clear();
   }
   line.resize(kHelpOptionColumn, ' ');
-  bool has_words = false;
-  std::size_t start = 0;
-  while (start < description.size()) {
-    std::size_t end = description.find(' ', start);
-    if (end == std::string::npos) end = description.size();
-    const std::string_view word(description.data() + start, end - start);
-    if (has_words && line.size() + 1 + word.size() > kHelpLineWidth) {
-      help += line + "\n";
-      line.assign(kHelpOptionColumn, ' ');
-      has_words = false;
-    }
-    if (has_words) line += ' ';
-    line += word;
-    has_words = true;
-    start = end + 1;
+  const std::vector<std::string> lines = WrappedLines(description, kHelpLineWidth - kHelpOptionColumn);
+  if (lines.empty()) help += line + "\n";
+  for (const std::string& text : lines) {
+    help += line + text + "\n";
+    line.assign(kHelpOptionColumn, ' ');
   }
-  help += line + "\n";
 }
 
 // The help's description of a setting: what it is, what it accepts and its default.
@@ -273,8 +261,8 @@ std::string ModeEntry(const ModeOption& option) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::optional<std::string>& xscreensaver_window) {
-  QStringList list{ToQString(kProgram)};
-  for (const std::string& argument : arguments) list << ToQString(argument);
+  QStringList list{FromUtf8(kProgram)};
+  for (const std::string& argument : arguments) list << FromUtf8(argument);
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(list)) return Refused(ParseError(parser, list));
@@ -291,9 +279,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     return result;
   }
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    return Refused("unexpected argument " + QuotedText(Utf8(extra.first())) + "; the program takes options only");
+    return Refused("unexpected argument " + QuotedText(ToUtf8(extra.first())) + "; the program takes options only");
   }
-  LocaleNumberFormat numbers = CommandLineNumbers();
+  CommandLineNumberFormat numbers = CommandLineNumbers();
   for (const Setting& setting : kSettings) {
     if (IsYesNo(setting)) continue;
     if (auto refusal = TakeNumbers(parser, setting, numbers, result.start)) return Refused(*refusal);
@@ -301,12 +289,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   TakeFlags(parser, result.start);
   result.platform = LastValue(parser, kPlatformOption);
   result.display = LastValue(parser, kDisplayOption);
-  if (parser.isSet(ToQString(kWallpaperOption))) {
+  if (parser.isSet(FromUtf8(kWallpaperOption))) {
     // Screensaver mode draws into an X11 window; the wallpaper is a Wayland
     // surface of its own. A window the daemon names in the environment is
     // not asked for on this command line, so only the options clash.
     for (std::string_view other : {kRootOption, kWindowIdOption}) {
-      if (parser.isSet(ToQString(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
+      if (parser.isSet(FromUtf8(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
     }
     WallpaperMode wallpaper;
     if (auto refusal = TakeLayer(parser, wallpaper.layer)) return Refused(*refusal);
@@ -321,7 +309,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string HelpText() {
-  LocaleNumberFormat numbers = CommandLineNumbers();
+  CommandLineNumberFormat numbers = CommandLineNumbers();
   std::string help = "Usage: " + std::string(kProgram) +
                      " [OPTION]...\n"
                      "Animates a two-level star field on the whole screen. The options set the\n"

@@ -1,36 +1,17 @@
 #include "data/settings_documents.h"
 
-#include <array>
-#include <charconv>
-#include <optional>
 #include <vector>
 
-#include "ui/logic/number_format.h"
+#include "ui/logic/c_numbers.h"
 #include "ui/logic/setting_rules.h"
 #include "ui/logic/settings_table.h"
+#include "ui/logic/word_wrap.h"
 
 namespace halvora {
 namespace {
 
 // The manual page's source lines keep within this many characters.
 constexpr std::size_t kRoffLineWidth = 76;
-
-// Numbers as the C locale writes them, in their shortest exact form.
-class CNumbers final : public NumberFormat {
- public:
-  std::optional<double> ReadNumber(std::string_view text) override {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-  }
-  std::string WriteNumber(double value) override {
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return std::string(digits.data(), end);
-  }
-  std::string DecimalPoint() override { return "."; }
-};
 
 std::string Capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -172,21 +153,7 @@ constexpr std::string_view kScreensaverTail =
 std::string RoffLines(std::string_view text, std::size_t width) {
   std::string lines;
   for (const std::string_view sentence : Sentences(text)) {
-    std::string line;
-    std::size_t start = 0;
-    while (start < sentence.size()) {
-      std::size_t end = sentence.find(' ', start);
-      if (end == std::string_view::npos) end = sentence.size();
-      const std::string word = RoffEscaped(sentence.substr(start, end - start));
-      if (!line.empty() && line.size() + 1 + word.size() > width) {
-        lines += RoffLine(line);
-        line.clear();
-      }
-      if (!line.empty()) line += ' ';
-      line += word;
-      start = end + 1;
-    }
-    if (!line.empty()) lines += RoffLine(line);
+    for (const std::string& line : WrappedLines(sentence, width, RoffEscaped)) lines += RoffLine(line);
   }
   return lines;
 }

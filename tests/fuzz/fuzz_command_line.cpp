@@ -71,7 +71,7 @@ void CheckStartingValues(const StartingValues& start) {
 
 // The starting values and the target as options of their own.
 std::vector<std::string> WrittenBack(const CommandLine& command) {
-  LocaleNumberFormat numbers = CommandLineNumbers();
+  CommandLineNumberFormat numbers = CommandLineNumbers();
   std::vector<std::string> arguments;
   for (const Setting& setting : kSettings) {
     const auto given = GivenValue(setting, command.start);

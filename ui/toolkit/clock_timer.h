@@ -1,15 +1,16 @@
 // The periodic timer that drives the ticks (tmr0).
 //
-// Runs its action on the owning thread once per expiry, with due times kept by
-// the clock (see TickSchedule): a wake-up runs the expiries that fell due
+// Runs its action on the owning thread once per expiry, with due times kept
+// by the clock (see TickSchedule): a wake-up runs the expiries that fell due
 // since the last one, one after another and in order, never one inside
 // another. Below a display frame's interval that is every wake-up, once a
 // frame; the action can ask whether more of its batch follow and leave what
-// only the screen needs to the last. The interval (kMinTickIntervalMs..kMaxTickIntervalMs, clamped) can
-// be read and written while the timer runs; a new interval counts from the
-// moment it is set, and expiries still owed under the old one are dropped.
-// Expiries go on while a modal dialog runs its own event loop. After Stop()
-// the action never runs again, not even for expiries already owed.
+// only the screen needs to the last. The interval (kMinTickIntervalMs to
+// kMaxTickIntervalMs, clamped) can be read and written while the timer runs;
+// a new interval counts from the moment it is set, and expiries still owed
+// under the old one are dropped. Expiries go on while a modal dialog runs its
+// own event loop. After Stop() the action never runs again, not even for
+// expiries already owed.
 #pragma once
 
 #include <functional>

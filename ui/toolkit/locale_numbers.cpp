@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/toolkit/utf8_text.h"
+
 namespace halvora {
 namespace {
 
@@ -19,10 +21,6 @@ QString AsTheReaderTakesIt(QString text, const QLocale& locale) {
   }
   if (exponent.size() > 1) text.replace(exponent, QStringLiteral("E"));
   return text;
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<double> Read(const QString& text, const QLocale& locale) {
@@ -56,10 +54,14 @@ std::string LocaleNumberFormat::WriteNumber(double value) {
 
 std::string LocaleNumberFormat::DecimalPoint() { return locale_.decimalPoint().toStdString(); }
 
-LocaleNumberFormat CommandLineNumbers() {
+std::optional<double> CommandLineNumberFormat::ReadNumber(std::string_view text) {
+  return ReadLocaleNumber(FromUtf8(text), locale_);
+}
+
+CommandLineNumberFormat CommandLineNumbers() {
   QLocale c = QLocale::c();
   c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
-  return LocaleNumberFormat(c);
+  return CommandLineNumberFormat(c);
 }
 
 }  // namespace halvora

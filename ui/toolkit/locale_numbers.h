@@ -4,26 +4,32 @@
 // (LocaleNumberFormat). Needs only QtCore.
 //
 // The caller passes the locale (the program passes the default QLocale(),
-// which is the system's unless a test pins another). A text is a number when,
-// blanks around it aside, the locale reads it as a finite double: "nan", "inf" and values beyond the double range are
-// not numbers, though the locale itself would accept the first two. A whole
-// number or a single is read as a double here and then converted by the plain
-// rules of ui/logic/number_conversion.h, so "2.5" is the integer 2 rather than
-// a refusal. What WriteLocaleNumber writes, ReadLocaleNumber reads back as the
+// which is the system's unless a test pins another). A text is a number
+// when, blanks around it aside, the locale reads it as a finite double:
+// "nan", "inf" and values beyond the double range are not numbers, though
+// the locale itself would accept the first two. A whole number or a single
+// is read as a double here and then converted by the plain rules of
+// ui/logic/number_conversion.h, so "2.5" is the integer 2 rather than a
+// refusal. What WriteLocaleNumber writes, ReadLocaleNumber reads back as the
 // same double, in every locale: the reader also takes the signs wrapped in
 // bidirectional marks and the spelt-out exponents that some locales write
 // but Qt's own reader refuses.
 //
 // The settings prompts use the user's locale; the command line uses
-// CommandLineNumbers(), the C locale that also refuses group separators, so
-// that "--interval 1,5" is no number rather than fifteen.
+// CommandLineNumbers(), which reads in the C locale that also refuses group
+// separators, so that "--interval 1,5" is no number rather than fifteen, and
+// writes as the manual page does (ui/logic/c_numbers.h).
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include <QLocale>
 #include <QString>
 
+#include "ui/logic/c_numbers.h"
 #include "ui/logic/number_format.h"
 
 namespace halvora {
@@ -48,8 +54,22 @@ class LocaleNumberFormat final : public NumberFormat {
   QLocale locale_;
 };
 
+// The command line's numbers: read in `locale` (the C locale) as above,
+// written by the one C-locale writer.
+class CommandLineNumberFormat final : public NumberFormat {
+ public:
+  explicit CommandLineNumberFormat(QLocale locale) : locale_(std::move(locale)) {}
+
+  std::optional<double> ReadNumber(std::string_view text) override;
+  std::string WriteNumber(double value) override { return CNumbers().WriteNumber(value); }
+  std::string DecimalPoint() override { return CNumbers().DecimalPoint(); }
+
+ private:
+  QLocale locale_;
+};
+
 // The C locale as the command line reads it: a point for decimals, Latin
 // digits, no group separators.
-LocaleNumberFormat CommandLineNumbers();
+CommandLineNumberFormat CommandLineNumbers();
 
 }  // namespace halvora

@@ -6,18 +6,10 @@
 #include "ui/toolkit/clock_timer.h"
 #include "ui/toolkit/short_date.h"
 #include "ui/toolkit/text_prompt.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
 
 std::string SettingsDialogHost::Prompt(const PromptRequest& request) {
   const TextPrompt prompt{FromUtf8(request.text), FromUtf8(request.title), FromUtf8(request.default_answer),
