@@ -301,7 +301,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     result.mode = wallpaper;
     return result;
   }
-  if (parser.isSet(ToQString(kLayerOption))) return Refused(Long(kLayerOption) + " goes with " + Long(kWallpaperOption));
+  if (parser.isSet(FromUtf8(kLayerOption))) return Refused(Long(kLayerOption) + " goes with " + Long(kWallpaperOption));
   ScreensaverTarget target;
   if (auto refusal = TakeScreensaverTarget(parser, xscreensaver_window, target)) return Refused(*refusal);
   if (target.kind != ScreensaverTarget::Kind::kNone) result.mode = ScreensaverMode{std::move(target)};
