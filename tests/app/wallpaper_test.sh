@@ -9,8 +9,9 @@
 # while it stays), and once it closes the field shows again whole (no pixel
 # of the window's black left); at scale 2 the stars are twice as wide and their edges blend
 # over no more pixels than at scale 1; with the second output gone the first
-# keeps changing; SIGTERM ends the program with status 0; the compositor
-# going away ends it with one line and status 1. Without the layer shell,
+# keeps changing; SIGTERM ends the program with status 0, also while it
+# connects to a compositor that has stopped (SIGSTOP); the compositor going
+# away ends it with one line and status 1. Without the layer shell,
 # and without WAYLAND_DISPLAY: one line each and status 1.
 #
 # Usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]
@@ -135,6 +136,14 @@ first_changed() {
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Whether the program PID has connected to the compositor and reads the end
+# signals from their descriptor.
+waits_on_compositor() {
+  local descriptors
+  descriptors=$(find "/proc/$1/fd" -type l -printf '%l\n' 2>/dev/null) || return 1
+  grep -q '^socket:' <<<"$descriptors" && grep -qF 'anon_inode:[signalfd]' <<<"$descriptors"
+}
+
 sway_part() {
   start_sway "$work" "output HEADLESS-1 resolution 1280x720" "output HEADLESS-2 resolution 1280x720" ||
     fail "sway did not start"
@@ -206,6 +215,19 @@ sway_part() {
   expect_program_ends "$program_pid" SIGTERM "$work/program.log"
   program_pid=""
   echo "wallpaper_test: SIGTERM ended the program with status 0"
+
+  # A compositor that has stopped answering: the program, connecting to it,
+  # still ends on SIGTERM.
+  kill -STOP "$SWAY_PID"
+  as_desktop_user "$copy" --wallpaper >"$work/program.log" 2>&1 &
+  program_pid=$!
+  poll_until 10 waits_on_compositor "$program_pid" || fail "the program did not reach the stopped compositor"
+  kill -TERM "$program_pid"
+  expect_program_ends "$program_pid" "SIGTERM while the compositor was stopped" "$work/program.log"
+  program_pid=""
+  kill -CONT "$SWAY_PID"
+  [ ! -s "$work/program.log" ] || fail "ended by SIGTERM, it said: $(cat "$work/program.log")"
+  echo "wallpaper_test: with the compositor stopped, SIGTERM ended the program with status 0"
 
   # The compositor goes away under the program.
   as_desktop_user "$copy" --wallpaper >"$work/program.log" 2>&1 &

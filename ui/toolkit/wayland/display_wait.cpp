@@ -8,6 +8,7 @@
 
 #include <wayland-client.h>
 
+#include "ui/toolkit/wayland/library_log.h"
 
 namespace halvora {
 namespace {
@@ -45,6 +46,7 @@ Wake WaitForDisplay(wl_display* display, int end_signal_fd, std::int64_t deadlin
   timespec left{};
   const int ready = ppoll(watched.data(), watched.size(), TimeLeft(deadline_ns, left), nullptr);
   if (ready < 0 && errno != EINTR) {
+    NoteProblem("waiting for the compositor failed", errno);
     wl_display_cancel_read(display);
     return Wake::kLost;
   }

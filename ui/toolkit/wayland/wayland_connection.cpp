@@ -7,8 +7,10 @@
 
 #include <wayland-client.h>
 
+#include "ui/toolkit/wayland/connection_lines.h"
 #include "ui/toolkit/wayland/fractional_scale_client.h"
 #include "ui/toolkit/wayland/layer_shell_client.h"
+#include "ui/toolkit/wayland/library_log.h"
 #include "ui/toolkit/wayland/viewporter_client.h"
 
 namespace halvora {
@@ -50,25 +52,45 @@ void OnDescription(void*, wl_output*, const char*) {}
 
 const wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone, OnScale, OnName, OnDescription};
 
+void OnSyncDone(void* data, wl_callback* /*callback*/, std::uint32_t /*serial*/) { *static_cast<bool*>(data) = true; }
+
+const wl_callback_listener kSyncListener = {OnSyncDone};
+
 }  // namespace
 
 std::unique_ptr<WaylandConnection> WaylandConnection::Connect(int end_signal_fd, std::string& error) {
   const char* name = std::getenv("WAYLAND_DISPLAY");
-  if ((name == nullptr || *name == '\0') && std::getenv("WAYLAND_SOCKET") == nullptr) {
+  const char* socket = std::getenv("WAYLAND_SOCKET");
+  if ((name == nullptr || *name == '\0') && socket == nullptr) {
     error = "--wallpaper draws on a Wayland desktop, and WAYLAND_DISPLAY is not set";
     return nullptr;
   }
+  // libwayland takes WAYLAND_SOCKET before WAYLAND_DISPLAY, and trusts it.
+  if (socket != nullptr) {
+    if (std::string problem = SocketVariableProblem(socket, end_signal_fd); !problem.empty()) {
+      error = std::move(problem);
+      return nullptr;
+    }
+  }
+  RouteLibraryLog();
   wl_display* display = wl_display_connect(nullptr);
   if (display == nullptr) {
-    error = std::string("cannot reach the Wayland compositor") + (name != nullptr ? " '" + std::string(name) + "'" : "") +
-            ": " + std::strerror(errno);
+    error = UnreachedLine(socket, name, errno);
     return nullptr;
   }
   std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display, end_signal_fd));
   // One round trip for the globals, one for the outputs' descriptions.
-  if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) {
-    error = "the Wayland compositor closed the connection while it was being set up";
-    return nullptr;
+  for (int trip = 0; trip < 2; ++trip) {
+    switch (connection->RoundTrip()) {
+      case Wake::kEndSignal:
+        error.clear();
+        return nullptr;
+      case Wake::kLost:
+        error = connection->WhyLost(" while it was being set up");
+        return nullptr;
+      default:
+        break;
+    }
   }
   if (std::string missing = connection->MissingGlobal(); !missing.empty()) {
     error = std::move(missing);
@@ -77,17 +99,47 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Connect(int end_signal_fd,
   return connection;
 }
 
+Wake WaylandConnection::RoundTrip() {
+  bool done = false;
+  wl_callback* callback = wl_display_sync(display_);
+  wl_callback_add_listener(callback, &kSyncListener, &done);
+  Wake wake = Wake::kEvents;
+  while (!done && (wake == Wake::kEvents || wake == Wake::kDeadline)) wake = WaitUntil(kNoDeadline);
+  wl_callback_destroy(callback);
+  return done ? Wake::kEvents : wake;
+}
+
 Wake WaylandConnection::WaitUntil(std::int64_t deadline_ns) { return WaitForDisplay(display_, end_signal_fd_, deadline_ns); }
 
-std::string WaylandConnection::WhyLost() const {
-  if (wl_display_get_error(display_) == EPROTO) {
-    const wl_interface* interface = nullptr;
-    std::uint32_t id = 0;
-    const std::uint32_t code = wl_display_get_protocol_error(display_, &interface, &id);
-    return "the Wayland compositor ended the connection over a protocol error (" +
-           std::string(interface != nullptr ? interface->name : "unknown") + " error " + std::to_string(code) + ")";
+std::string WaylandConnection::WhyLost(std::string_view when) const {
+  const std::string at(when);
+  // libwayland's own words, when it logged any: the compositor's message of
+  // a protocol error, or what it could not read.
+  const std::string said = TakeLibraryLine();
+  switch (const int error = wl_display_get_error(display_)) {
+    case EPROTO:
+      return "the Wayland compositor ended the connection" + at + " over a protocol error (" +
+             (said.empty() ? ProtocolErrorName() : said) + ")";
+    case EAGAIN:
+      return "the Wayland compositor stopped reading the program's requests" + at +
+             ", and they outgrew the connection's buffer";
+    case 0:
+    case EPIPE:
+    case ECONNRESET:
+      // No error of the display's own: the wait failed, and said so.
+      if (error == 0 && !said.empty()) return "the Wayland connection failed" + at + ": " + said;
+      return "the Wayland compositor went away" + at;
+    default:
+      if (said.empty()) return "the Wayland connection failed" + at + ": " + std::strerror(error);
+      return "the Wayland compositor sent" + at + " a message the program cannot read (" + said + ")";
   }
-  return "the Wayland compositor went away";
+}
+
+std::string WaylandConnection::ProtocolErrorName() const {
+  const wl_interface* interface = nullptr;
+  std::uint32_t id = 0;
+  const std::uint32_t code = wl_display_get_protocol_error(display_, &interface, &id);
+  return std::string(interface != nullptr ? interface->name : "unknown") + " error " + std::to_string(code);
 }
 
 WaylandConnection::WaylandConnection(wl_display* display, int end_signal_fd)

@@ -7,7 +7,10 @@
 // Connect() reaches the compositor that WAYLAND_DISPLAY (or WAYLAND_SOCKET)
 // names and waits for the first announcement of globals and of each output's
 // description; a compositor without one of the needed globals is refused
-// with a line that names the missing protocol. Outputs announced later, and
+// with a line that names the missing protocol. Every wait, from the first
+// request on, also watches the descriptor the end signals arrive on
+// (display_wait.h), so a compositor that says nothing cannot hold the
+// program. Outputs announced later, and
 // outputs withdrawn, reach the OutputWatcher while events are dispatched. An
 // output is handed over once its first description (scale and name) is
 // complete; a later change of scale is reported the same way.
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/toolkit/wayland/display_wait.h"
@@ -59,8 +63,8 @@ class OutputWatcher {
 class WaylandConnection {
  public:
   // Nothing, with `error` set to a line without the program's name, when no
-  // compositor can be reached or it lacks a needed global. Waits later
-  // watch `end_signal_fd`, where the end signals arrive.
+  // compositor can be reached or it lacks a needed global; nothing, with
+  // `error` empty, when an end signal came first.
   static std::unique_ptr<WaylandConnection> Connect(int end_signal_fd, std::string& error);
   ~WaylandConnection();
   WaylandConnection(const WaylandConnection&) = delete;
@@ -71,8 +75,9 @@ class WaylandConnection {
   // Sends what is queued and dispatches what comes until the deadline, an
   // end signal or a failed connection (display_wait.h).
   Wake WaitUntil(std::int64_t deadline_ns);
-  // The line for a connection that failed.
-  std::string WhyLost() const;
+  // The line for a connection that failed; `when` goes after its subject
+  // (" while it was being set up").
+  std::string WhyLost(std::string_view when = {}) const;
 
   wl_display* Display() const { return display_; }
   wl_compositor* Compositor() const { return compositor_; }
@@ -92,6 +97,10 @@ class WaylandConnection {
 
  private:
   WaylandConnection(wl_display* display, int end_signal_fd);
+  // Until the compositor has answered everything sent before it.
+  Wake RoundTrip();
+  // "wl_surface error 2", from the display.
+  std::string ProtocolErrorName() const;
   std::string MissingGlobal() const;
   void DestroyOutput(WaylandOutput& output);
 
