@@ -28,6 +28,9 @@ import time
 
 WORD = struct.Struct("=I")
 HEADER = struct.Struct("=II")
+# A little over the largest picture the program paints, and far under the
+# gigabytes that a picture of a huge size would take.
+MEMORY_BOUND_KB = 400 * 1024
 
 
 def message(object_id, opcode, *arguments, size=None):
@@ -190,6 +193,10 @@ class Run:
         except OSError:
             return []
 
+    def peak_memory_kb(self):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+
     def end_status(self, seconds):
         try:
             return self.process.wait(seconds)
@@ -244,6 +251,46 @@ def ends_quietly_on_sigterm(case, run, _):
         fail(case, f"it said {run.lines()}")
 
 
+def refuses_in_one_line(needle):
+    """Fault: a size the program cannot show was allocated, or refused without a word."""
+    def check(case, run, _):
+        if not poll_until(10, lambda: run.lines() or run.process.poll() is not None):
+            fail(case, "nothing said within 10 s of a size the program cannot show")
+        if run.process.poll() is not None:
+            fail(case, f"the program ended with status {run.process.returncode}: {run.lines()}")
+        peak = run.peak_memory_kb()
+        if peak > MEMORY_BOUND_KB:
+            fail(case, f"its memory peaked at {peak} kB")
+        run.process.send_signal(signal.SIGTERM)
+        status = run.end_status(5)
+        if status != 0:
+            fail(case, f"SIGTERM ended the program with status {status}")
+        lines = run.lines()
+        if len(lines) != 1 or needle not in lines[0]:
+            fail(case, f"not one line naming '{needle}': {lines}")
+        print(f"hostile_compositor_test: {case}: {lines[0]} (memory peaked at {peak // 1024} MB)")
+    return check
+
+
+def paints_quietly(case, run, compositor):
+    """Fault: a huge output scale left the output blank, with Qt's warnings."""
+    if not poll_until(10, lambda: compositor.pictures or run.process.poll() is not None):
+        fail(case, f"no picture within 10 s: {run.lines()}")
+    run.process.send_signal(signal.SIGTERM)
+    status = run.end_status(5)
+    if status != 0:
+        fail(case, f"SIGTERM ended the program with status {status}: {run.lines()}")
+    if not compositor.pictures:
+        fail(case, "no picture")
+    width, height, scale = compositor.pictures[0]
+    width_logical, height_logical = compositor.configure
+    if (width, height) != (width_logical * scale, height_logical * scale):
+        fail(case, f"a picture of {width} x {height} at buffer scale {scale}")
+    if run.lines():
+        fail(case, f"it said {run.lines()}")
+    print(f"hostile_compositor_test: {case}: a picture of {width} x {height} at buffer scale {scale}")
+
+
 def one_line(needles, absent=()):
     """Fault: two lines (libwayland's and the program's), the wrong cause or raw text."""
     def check(case, run, _):
@@ -291,6 +338,19 @@ GROUPS = {
         ("OnlyListens", with_compositor, ends_quietly_on_sigterm, {"listen_only": True}),
         ("SaysNothingThroughWaylandSocket", with_compositor, ends_quietly_on_sigterm,
          {"silent": True, "through_variable": True}),
+    ],
+    "huge_sizes": [
+        ("WidestAndTallest", with_compositor, refuses_in_one_line("2147483647 x 2147483647"),
+         {"configure": (2147483647, 2147483647)}),
+        ("HeightPastSignedRange", with_compositor, refuses_in_one_line("1 x 2147483648"),
+         {"configure": (1, 2147483648)}),
+        ("WidestBy600", with_compositor, refuses_in_one_line("2147483647 x 600"), {"configure": (2147483647, 600)}),
+        ("BufferOverTwoGigabytes", with_compositor, refuses_in_one_line("32767 x 32767"),
+         {"configure": (32767, 32767)}),
+    ],
+    "huge_scales": [
+        ("Scale4096", with_compositor, paints_quietly, {"scale": 4096}),
+        ("ScaleLargestSigned", with_compositor, paints_quietly, {"scale": 2147483647}),
     ],
     "lines": [
         ("MalformedMessage", with_compositor, one_line(["cannot read"]),

@@ -1,6 +1,7 @@
 #include "ui/window/wallpaper_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +13,9 @@
 #include <unistd.h>
 
 #include "ui/logic/exit_status.h"
-#include "ui/logic/running_field.h"
 #include "ui/logic/output_scale.h"
+#include "ui/logic/refusal_reason.h"
+#include "ui/logic/running_field.h"
 #include "ui/logic/tick_schedule.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
@@ -25,8 +27,10 @@
 namespace halvora {
 namespace {
 
+void Say(const std::string& line) { std::fprintf(stderr, "halvora: %s\n", line.c_str()); }
+
 int Complain(const std::string& line) {
-  std::fprintf(stderr, "halvora: %s\n", line.c_str());
+  Say(line);
   return kExitNoDisplay;
 }
 
@@ -47,6 +51,8 @@ struct Wallpaper {
   std::unique_ptr<FieldPicture> picture;
   // The model ticked since the picture last read it.
   bool model_changed = true;
+  // That the compositor asked for a size no picture can have is said once.
+  bool said_undrawable = false;
 };
 
 class WallpaperMode final : public OutputWatcher {
@@ -75,6 +81,7 @@ class WallpaperMode final : public OutputWatcher {
  private:
   void FollowSurfaces();
   void PlacePicture(Wallpaper& wallpaper) const;
+  static void SayUndrawable(Wallpaper& wallpaper);
   void PaintWhereDue();
   void Tick(int count);
 
@@ -94,11 +101,29 @@ void WallpaperMode::PlacePicture(Wallpaper& wallpaper) const {
   wallpaper.model_changed = true;
 }
 
+void WallpaperMode::SayUndrawable(Wallpaper& wallpaper) {
+  if (wallpaper.said_undrawable) return;
+  wallpaper.said_undrawable = true;
+  const LayerSurface& surface = *wallpaper.surface;
+  const std::string& output = wallpaper.output->name;
+  std::array<char, 32> scale{};
+  std::snprintf(scale.data(), scale.size(), "%g", static_cast<double>(surface.Scale().per_120) / kScaleDenominator);
+  Say("the Wayland compositor asks for a background of " + std::to_string(surface.AskedWidth()) + " x " +
+      std::to_string(surface.AskedHeight()) + " at scale " + scale.data() +
+      (output.empty() ? "" : " on output " + QuotedText(output)) +
+      ", larger than a picture can be; it stays blank until a smaller size comes");
+}
+
 // New sizes and scales, and surfaces the compositor closed, between dispatches.
 void WallpaperMode::FollowSurfaces() {
   std::erase_if(wallpapers_, [](const auto& wallpaper) { return wallpaper->surface->IsClosed(); });
   for (auto& wallpaper : wallpapers_) {
     if (!wallpaper->surface->TakeReshaped()) continue;
+    // Nothing is made for a size that cannot be drawn: the output stays blank.
+    if (wallpaper->surface->Undrawable()) {
+      SayUndrawable(*wallpaper);
+      continue;
+    }
     const QSize size = wallpaper->surface->Size();
     const TwipsSize frame = LogicalPixelsToTwips(size.width(), size.height());
     if (wallpaper->field) {

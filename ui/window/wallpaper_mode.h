@@ -13,9 +13,13 @@
 //
 // Outputs may come and go: a new one gets its field, one removed (or whose
 // surface the compositor closes) loses its own without harm to the others.
-// Ends with status 0 on SIGTERM, SIGINT or SIGHUP; with one line on stderr
-// and status 1 when WAYLAND_DISPLAY is unset, when the compositor cannot be
-// reached or lacks the layer-shell protocol, and when it goes away.
+// A size no picture can have leaves its output blank, said once in a line.
+// Ends with status 0 on SIGTERM, SIGINT or SIGHUP, at every stage, also
+// while a compositor that says nothing is being reached; with one line on
+// stderr that names what happened and status 1 when WAYLAND_DISPLAY is
+// unset, when WAYLAND_SOCKET names no socket the program may use, when the
+// compositor cannot be reached or lacks the layer-shell protocol, and when
+// the connection fails.
 #pragma once
 
 #include "ui/logic/background_layer.h"

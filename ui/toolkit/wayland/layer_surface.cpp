@@ -1,5 +1,8 @@
 #include "ui/toolkit/wayland/layer_surface.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <wayland-client.h>
 
 #include "ui/toolkit/pixel_rects.h"
@@ -44,7 +47,7 @@ std::uint32_t LayerNumber(BackgroundLayer layer) {
 
 LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* output, BackgroundLayer layer,
                            int output_scale)
-    : connection_(connection), output_scale_(output_scale) {
+    : connection_(connection), output_scale_(std::clamp(output_scale, 1, kMaxScale)) {
   surface_ = wl_compositor_create_surface(connection_.Compositor());
   if (connection_.FractionalScales()) {
     viewport_ = wp_viewporter_get_viewport(connection_.Viewporter(), surface_);
@@ -89,18 +92,25 @@ QSize LayerSurface::BufferSize() const {
 }
 
 void LayerSurface::SetOutputScale(int factor) {
-  if (factor == output_scale_) return;
+  const int bounded = std::clamp(factor, 1, kMaxScale);
+  if (bounded == output_scale_) return;
   const OutputScale before = Scale();
-  output_scale_ = factor;
+  output_scale_ = bounded;
   if (Scale() != before) Reshape();
 }
 
 void LayerSurface::PreferredScale(std::uint32_t per_120) {
   // No scale is zero; such an event says nothing.
-  if (per_120 == 0 || per_120 == preferred_scale_) return;
+  if (per_120 == 0) return;
+  const std::uint32_t bounded = std::min<std::uint32_t>(per_120, kMaxScale * kScaleDenominator);
+  if (bounded == preferred_scale_) return;
   const OutputScale before = Scale();
-  preferred_scale_ = per_120;
+  preferred_scale_ = bounded;
   if (Scale() != before) Reshape();
+}
+
+bool LayerSurface::Undrawable() const {
+  return asked_width_ != 0 && asked_height_ != 0 && BufferSize().isEmpty();
 }
 
 bool LayerSurface::TakeReshaped() {
@@ -117,16 +127,21 @@ void LayerSurface::Reshape() {
   whole_owed_ = true;
 }
 
-void LayerSurface::Configure(unsigned serial, unsigned width, unsigned height) {
+void LayerSurface::Configure(std::uint32_t serial, std::uint32_t width, std::uint32_t height) {
   zwlr_layer_surface_v1_ack_configure(layer_, serial);
   configured_ = true;
   // Anchored to every edge, the surface is given its output's size; a side
   // left to the client keeps what it had.
-  const QSize size(width != 0 ? static_cast<int>(width) : size_.width(),
-                   height != 0 ? static_cast<int>(height) : size_.height());
+  const std::uint32_t new_width = width != 0 ? width : asked_width_;
+  const std::uint32_t new_height = height != 0 ? height : asked_height_;
   // The same size again: the acknowledgement goes with the next picture.
-  if (size == size_) return;
-  size_ = size;
+  if (new_width == asked_width_ && new_height == asked_height_) return;
+  asked_width_ = new_width;
+  asked_height_ = new_height;
+  constexpr std::uint32_t kLargestSide = std::numeric_limits<int>::max();
+  size_ = new_width != 0 && new_height != 0 && new_width <= kLargestSide && new_height <= kLargestSide
+              ? QSize(static_cast<int>(new_width), static_cast<int>(new_height))
+              : QSize();
   Reshape();
 }
 

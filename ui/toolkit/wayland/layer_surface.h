@@ -11,6 +11,10 @@
 // scale is the buffer scale. Until a preferred scale arrives the output's
 // whole scale stands in for it. A new size or scale makes new buffers and
 // calls for a whole picture; the owner learns of it through TakeReshaped().
+// Sizes and scales come from outside and are bounded before anything is
+// allocated for them: the surface paints at most at kMaxScale (the
+// compositor scales the picture up beyond), and a size whose buffer could
+// not be had leaves it blank (Undrawable).
 //
 // Pictures go through two or three shared-memory buffers: the program
 // paints only into one the compositor has released, copies into it from the
@@ -54,8 +58,19 @@ class LayerSurface {
   LayerSurface(const LayerSurface&) = delete;
   LayerSurface& operator=(const LayerSurface&) = delete;
 
-  // In logical pixels; empty until the first configure.
+  // The scale pictures are painted at, at most this many device pixels a
+  // logical pixel.
+  static constexpr int kMaxScale = 8;
+
+  // In logical pixels; empty until the first configure, and while a side
+  // asked for is past what an int holds.
   QSize Size() const { return size_; }
+  // Whether the compositor asked for a size (neither side 0) whose buffer,
+  // at the scale, could not be had.
+  bool Undrawable() const;
+  // The size last asked for, each side as the compositor sent it.
+  std::uint32_t AskedWidth() const { return asked_width_; }
+  std::uint32_t AskedHeight() const { return asked_height_; }
   OutputScale Scale() const;
   // The buffers' size in device pixels; empty while there is nothing to draw
   // (no configure yet) or too much (a buffer past 2^31 bytes).
@@ -80,7 +95,7 @@ class LayerSurface {
   void Present(const std::vector<PixelBox>& changed, const Painter& paint);
 
   // From the listeners.
-  void Configure(unsigned serial, unsigned width, unsigned height);
+  void Configure(std::uint32_t serial, std::uint32_t width, std::uint32_t height);
   void Close() { closed_ = true; }
   void FrameDone();
   void PreferredScale(std::uint32_t per_120);
@@ -107,6 +122,8 @@ class LayerSurface {
   // The whole picture as the one area to paint, kept so that painting
   // allocates nothing.
   std::vector<PixelBox> whole_;
+  std::uint32_t asked_width_ = 0;
+  std::uint32_t asked_height_ = 0;
   QSize size_;
   int output_scale_ = 1;
   // The compositor's preferred scale in 120ths; 0 until it names one.
