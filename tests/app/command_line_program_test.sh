@@ -65,8 +65,19 @@ expect_one_line 1 "no X server answers at ':$n'" "DISPLAY=:$n, no X server"
 # Qt's own options name the display and platform in the line as well.
 run "$program" -display ":$n"
 expect_one_line 1 "no X server answers at ':$n'" "-display :$n, no X server"
-run "$program" -platform halvora-nowhere
-expect_one_line 1 "with the platform 'halvora-nowhere'" "-platform halvora-nowhere"
+# A platform the toolkit cannot start, one line that says why: none of that
+# name, an empty name, and screens too large to hold, whose memory the
+# toolkit fails to get.
+while IFS='|' read -r platform fragment; do
+  run "$program" -platform "$platform"
+  expect_one_line 1 "$fragment" "-platform '$platform'"
+done <<'EOF'
+halvora-nowhere|with the platform 'halvora-nowhere'
+|the platform name is empty
+vnc:size=30000x30000|the toolkit failed to start the platform 'vnc:size=30000x30000': not enough memory
+vnc:size=65535x65535|the toolkit failed to start the platform 'vnc:size=65535x65535': not enough memory
+vnc:size=2147483647x1|the toolkit failed to start the platform 'vnc:size=2147483647x1': not enough memory
+EOF
 mkdir -m 700 "$workdir/runtime"
 run env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=halvora-nowhere XDG_RUNTIME_DIR="$workdir/runtime" "$program"
 expect_one_line 1 "cannot open a display" "Wayland, no compositor"
