@@ -11,10 +11,11 @@
 #                in every mode, with one line and status 1; at 15, 16 and
 #                30 bits the window shows its stars and Esc ends it
 #   no_screen    a platform that offers no screen: one line, status 1
-#   huge_target  screensaver mode in a window that another client grows to
-#                32767 x 32767: memory stays within 8 MB of what a
-#                screen-sized target costs, and SIGTERM still ends the
-#                program with status 0
+#   huge_target  a window that another client grows to 32767 x 32767:
+#                screensaver mode's target, and the main window itself on
+#                either drawing path; memory stays within 8 MB of what a
+#                screen-sized one costs, and the program still ends with
+#                status 0 (SIGTERM in screensaver mode, Esc in the window)
 #   scales       toolkit scale settings: those that are not a finite number
 #                in a usable range are dropped with one warning line naming
 #                the variable; at every scale the window shows and Esc ends
@@ -138,25 +139,48 @@ resize_and_settle() {
   sleep 1
 }
 
-case_huge_target() {
-  start_virtual_display 1024x768
-  xlogo -geometry 400x300+0+0 &
-  local xlogo_pid=$!
-  local target
-  target=$(timeout 20 xdotool search --sync --onlyvisible --class xlogo | head -n 1) || fail "xlogo did not appear"
-  start_program --window-id "$target" --interval 5
-  resize_and_settle "$target" 1024 768
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended in a screen-sized target: $(head -c 2000 "$workdir/err")"
-  local screen_sized huge
+# Grows window $2 from the screen's size to 32767 x 32767; the program's
+# memory may rise by 8 MB at most ($1 names the case).
+expect_bounded_when_grown() {
+  local what=$1 window=$2 screen_sized huge
+  resize_and_settle "$window" 1024 768
+  kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended at the screen's size: $(head -c 2000 "$workdir/err")"
   screen_sized=$(resident_kib "$program_pid")
-  resize_and_settle "$target" 32767 32767
+  resize_and_settle "$window" 32767 32767
   huge=$(resident_kib "$program_pid")
   [ "$huge" -le $((screen_sized + 8192)) ] ||
-    fail "memory rose from $screen_sized KiB to $huge KiB when the target grew to 32767 x 32767"
-  kill -TERM "$program_pid"
-  expect_program_ends "$program_pid" SIGTERM "$workdir/err"
-  program_pid=""
-  kill "$xlogo_pid"
+    fail "$what: memory rose from $screen_sized KiB to $huge KiB when the window grew to 32767 x 32767"
+}
+
+case_huge_target() {
+  start_virtual_display 1024x768
+  local grown window xlogo_pid=""
+  for grown in screensaver_target main_window main_window_painted_by_qt; do
+    case $grown in
+      screensaver_target)
+        xlogo -geometry 400x300+0+0 &
+        xlogo_pid=$!
+        window=$(timeout 20 xdotool search --sync --onlyvisible --class xlogo | head -n 1) || fail "xlogo did not appear"
+        start_program --window-id "$window" --interval 5 ;;
+      main_window)
+        start_program --interval 5
+        window=$(main_window) || fail "$grown: no window appeared" ;;
+      main_window_painted_by_qt)
+        HALVORA_X11_RENDER=0 "$program" --interval 5 >"$workdir/out" 2>"$workdir/err" &
+        program_pid=$!
+        window=$(main_window) || fail "$grown: no window appeared" ;;
+    esac
+    expect_bounded_when_grown "$grown" "$window"
+    if [ "$grown" = screensaver_target ]; then
+      kill -TERM "$program_pid"
+      expect_program_ends "$program_pid" SIGTERM "$workdir/err"
+      kill "$xlogo_pid"
+    else
+      timeout 5 xdotool windowfocus --sync "$window" || fail "$grown: the window does not take the keyboard"
+      expect_esc_ends_program "$program_pid" "$workdir/err"
+    fi
+    program_pid=""
+  done
 }
 
 # Variable, value, and whether the program keeps it.

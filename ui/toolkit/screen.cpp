@@ -17,6 +17,11 @@ ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi) {
   return {{scale.XToTwips(width_px), scale.YToTwips(height_px)}, scale};
 }
 
+QSize DesktopSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->virtualSize() : QSize();
+}
+
 ScreenWatch::ScreenWatch(QObject* parent) : QObject(parent) {
   settle_.setSingleShot(true);
   settle_.setInterval(0);

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QTimer>
 
 #include "ui/logic/twips.h"
@@ -36,6 +37,9 @@ struct ScreenMetrics {
 ScreenMetrics ReadPrimaryScreen();
 // A screen of `width_px` x `height_px` pixels at the given logical DPI.
 ScreenMetrics ScreenOfPixels(int width_px, int height_px, double dpi);
+// The size of the whole desktop, every screen of the primary one's virtual
+// desktop together, in device-independent pixels; empty without a screen.
+QSize DesktopSize();
 
 class ScreenWatch : public QObject {
   Q_OBJECT

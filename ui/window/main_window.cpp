@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
 
@@ -176,7 +177,9 @@ void frmHalvora::Form_Load(const StartingValues& start) {
 // The controls where `layout` puts them, and the frame as the layout the
 // window is in wants it.
 void frmHalvora::PlaceControls(const WindowLayout& layout) {
-  setGeometry(twips_.ToPixels(layout.window).translated(screen_.origin));
+  const QRect window = twips_.ToPixels(layout.window).translated(screen_.origin);
+  laid_out_ = window.size();
+  setGeometry(window);
   Place(cmdFullScreen_, layout.full_screen_button);
   Place(cmdExit_, layout.exit_button);
   Place(cmdSet_Refresh_, layout.refresh_button);
@@ -300,6 +303,20 @@ void frmHalvora::cmdExit_Click() {
   // The program never ends under an open prompt.
   if (sequence_running_) return;
   EndProgram(tmr0_, *this);
+}
+
+void frmHalvora::resizeEvent(QResizeEvent* event) {
+  // Another client of the display can make the window as large as X allows
+  // (32767 pixels a side). No more of it than the desktop holds can ever be
+  // seen, and Qt's backing store would keep pixels for all of it: a larger
+  // window goes back within the desktop (or the size it was laid out to, when
+  // that is larger) before anything is painted at the new size.
+  const QSize bound = DesktopSize().expandedTo(laid_out_);
+  if (!bound.isEmpty() && (width() > bound.width() || height() > bound.height())) {
+    resize(size().boundedTo(bound));
+    return;
+  }
+  QWidget::resizeEvent(event);
 }
 
 void frmHalvora::closeEvent(QCloseEvent* event) {

@@ -141,6 +141,7 @@ class frmHalvora : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The one start-up of every constructor.
@@ -172,6 +173,8 @@ class frmHalvora : public QWidget {
   std::function<void()> settings_sequence_;
 
   TwipsRect frame_twips_;
+  // The window's size in pixels, as last laid out.
+  QSize laid_out_;
   double exit_button_height_ = 0.0;
   // The layout the window is in; the Full Screen button's caption follows it.
   bool full_screen_layout_ = false;
