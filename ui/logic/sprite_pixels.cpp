@@ -82,4 +82,16 @@ SpritePixels DrawSpritePixels(const SpriteLook& look, Rgb active_border, int rat
   return sprite;
 }
 
+void SpriteSet::Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio) {
+  if (active_border != active_border_ || ratio != ratio_) {
+    active_border_ = active_border;
+    ratio_ = ratio;
+    sprites_.clear();
+    ++generation_;
+  }
+  for (std::size_t i = sprites_.size(); i < looks.size(); ++i) {
+    sprites_.push_back(DrawSpritePixels(looks[i], active_border, ratio));
+  }
+}
+
 }  // namespace halvora

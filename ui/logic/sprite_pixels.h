@@ -13,6 +13,7 @@
 // Plain C++.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,5 +48,26 @@ PixelBox SpriteDeviceBox(const SpriteLook& look, int ratio);
 // The sprite of `look` at `ratio`, with `active_border` for kActiveBorder;
 // empty (0 x 0) when either side is 0 or above kMaxSpritePx.
 SpritePixels DrawSpritePixels(const SpriteLook& look, Rgb active_border, int ratio);
+
+// The sprites of a scene's looks, kept for a surface: a new look gets its
+// sprite when first followed, and a change of colour or ratio draws them all
+// afresh. Nothing is drawn or allocated while the looks stay the same.
+class SpriteSet {
+ public:
+  void Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio);
+  std::size_t Count() const { return sprites_.size(); }
+  // Empty (0 x 0) where the surface must draw the circle itself.
+  const SpritePixels& At(int sprite) const { return sprites_[static_cast<std::size_t>(sprite)]; }
+  // Counts the times every sprite was drawn afresh: a surface that keeps
+  // copies of the sprites replaces them all when it changes.
+  std::uint64_t Generation() const { return generation_; }
+  int Ratio() const { return ratio_; }
+
+ private:
+  std::vector<SpritePixels> sprites_;
+  Rgb active_border_ = 0;
+  int ratio_ = 0;
+  std::uint64_t generation_ = 0;
+};
 
 }  // namespace halvora

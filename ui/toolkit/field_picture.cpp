@@ -1,9 +1,12 @@
 #include "ui/toolkit/field_picture.h"
 
+#include <cstdint>
+
 #include <QFont>
-#include <QPainter>
 #include <QString>
 
+#include "ui/logic/memory_sink.h"
+#include "ui/logic/scene_walk.h"
 #include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
@@ -17,16 +20,13 @@ void FieldPicture::SetGeometry(QSize size, int ratio) {
   // Without a caption the outline runs along the top edge like the others.
   const FrameGeometry geometry{size.width(), size.height(), 0, {}};
   scene_.SetGeometry(geometry);
-  strip_boxes_ = ChromeStrips(geometry);
-  for (std::size_t i = 0; i < strips_.size(); ++i) {
-    strips_[i] = DrawChromeStrip(strip_boxes_[i], geometry, inks_, QString(), QFont(), ratio,
-                                 static_cast<int>(density_.dpi_x), static_cast<int>(density_.dpi_y));
-  }
+  chrome_.Draw({geometry, inks_, QString(), QFont(), static_cast<int>(density_.dpi_x),
+                static_cast<int>(density_.dpi_y)},
+               ratio);
 }
 
 void FieldPicture::Follow(const StarField& field, std::vector<PixelBox>& changed) {
   scene_.Read(field);
-  sprites_.Follow(scene_.Looks(), inks_.background, ratio_);
   if (scene_.WholeFrameChanged()) {
     changed.push_back({0, 0, size_.width(), size_.height()});
   } else {
@@ -36,33 +36,17 @@ void FieldPicture::Follow(const StarField& field, std::vector<PixelBox>& changed
 }
 
 void FieldPicture::Paint(QImage& image, const std::vector<PixelBox>& areas) {
+  if (image.depth() != 32) return;
   // A scale may change between a read and a paint: the sprites follow the picture.
-  sprites_.Follow(scene_.Looks(), inks_.background, ratio_);
-  QPainter painter(&image);
+  const Rgb background = inks_.background.rgb() & 0xFFFFFF;
+  sprites_.Follow(scene_.Looks(), background, ratio_);
+  const WordRows<std::uint32_t> words{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                                      image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
+  MemorySink sink(words, ratio_, background, sprites_, chrome_.Words());
+  const PixelBox whole{0, 0, size_.width(), size_.height()};
   for (const PixelBox& area : areas) {
-    const QRect clipped = ToQRect(area) & QRect(QPoint(0, 0), size_);
-    if (clipped.isEmpty()) continue;
-    painter.setClipRect(clipped);
-    PaintArea(painter, clipped);
-  }
-}
-
-void FieldPicture::PaintArea(QPainter& painter, const QRect& area) {
-  painter.fillRect(area, inks_.background);
-  const PixelBox wanted = ToPixelBox(area);
-  for (const PixelBox& part : scene_.StarArea()) {
-    const PixelBox cut = Intersection(wanted, part);
-    if (cut.IsEmpty()) continue;
-    painter.setClipRect(ToQRect(cut));
-    sprites_.DrawStars(painter, scene_, cut, pieces_);
-  }
-  painter.setClipping(false);
-  for (std::size_t i = 0; i < strips_.size(); ++i) {
-    const PixelBox cut = Intersection(wanted, strip_boxes_[i]);
-    if (cut.IsEmpty() || strips_[i].isNull()) continue;
-    const PixelBox source = cut.Translated(-strip_boxes_[i].left, -strip_boxes_[i].top);
-    painter.drawImage(ToQRect(cut), strips_[i],
-                      QRect(source.left * ratio_, source.top * ratio_, source.Width() * ratio_, source.Height() * ratio_));
+    const PixelBox clipped = Intersection(area, whole);
+    if (!clipped.IsEmpty()) DrawSceneArea(scene_, clipped, sink, pieces_);
   }
 }
 

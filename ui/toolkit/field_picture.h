@@ -6,14 +6,13 @@
 //
 // Follow() reads the model and names the boxes (logical pixels) whose pixels
 // changed since the last read; Paint() repaints given areas of an image at
-// the device pixel ratio last set: the background, the parts of the stars
-// inside the star area, back to front, and the etched outline. The outline
-// is drawn once per size and ratio into strips that are then copied, so an
-// area gets exactly the pixels a whole picture has there.
+// the device pixel ratio last set, walking the scene (scene_walk.h) into the
+// image's memory (MemorySink): the etched outline copied from strips drawn
+// once per size and ratio, the background, and the parts of the stars, back
+// to front. So an area gets exactly the pixels a whole picture has there.
 // Needs no QGuiApplication: the colours are given, and no text is drawn.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <QColor>
@@ -24,10 +23,8 @@
 
 #include "sim/star_field.h"
 #include "ui/logic/frame_scene.h"
+#include "ui/logic/sprite_pixels.h"
 #include "ui/toolkit/frame_chrome.h"
-#include "ui/toolkit/star_sprites.h"
-
-class QPainter;
 
 namespace halvora {
 
@@ -42,21 +39,18 @@ class FieldPicture {
   void SetGeometry(QSize size, int ratio);
   // Reads the model; appends the boxes whose pixels changed to `changed`.
   void Follow(const StarField& field, std::vector<PixelBox>& changed);
-  // Repaints `areas` (logical pixels) of `image`, whose device pixel ratio is
-  // the one last set.
+  // Repaints `areas` (logical pixels) of `image`, a 32-bit image (RGB32 or
+  // premultiplied ARGB32) of the size last set at the ratio last set.
   void Paint(QImage& image, const std::vector<PixelBox>& areas);
 
  private:
-  void PaintArea(QPainter& painter, const QRect& area);
-
   FrameInks inks_;
   PixelDensity density_;
   FrameScene scene_;
   // The outline, drawn once per size and ratio as the strips around the
   // star area, and copied where an area crosses them.
-  std::array<PixelBox, 4> strip_boxes_{};
-  std::array<QImage, 4> strips_;
-  StarSprites sprites_;
+  ChromeImages chrome_;
+  SpriteSet sprites_;
   QSize size_;
   int ratio_ = 1;
   SpritePieces pieces_{};

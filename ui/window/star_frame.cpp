@@ -11,6 +11,8 @@
 #include <QPainter>
 
 #include "ui/logic/window_constants.h"
+#include "ui/logic/scene_walk.h"
+#include "ui/toolkit/painter_sink.h"
 #include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
@@ -83,7 +85,7 @@ void StarFrame::ReadModel() {
   }
   // Drawn at once: the read comes at most once per display frame.
   if (!scene_.HasChanges() || !isVisible() || !PrepareSurface()) return;
-  surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
+  DrawSceneChanges(scene_, *surface_, pieces_);
   surface_->Flush();
   scene_.ClearChanges();
   emit Drawn();
@@ -107,23 +109,22 @@ bool StarFrame::PrepareSurface() {
   }
   // Colours and ratio change only with a paint event; between them only a
   // new look needs its sprite.
-  if (chrome_stale_ || sprites_.Count() != scene_.Looks().size()) {
+  if (chrome_stale_ || sprites_.Pixels().Count() != scene_.Looks().size()) {
     sprites_.Follow(scene_.Looks(), inks_.background, surface_ratio_);
-    surface_->FollowSprites(sprites_);
+    surface_->SetInk(inks_.background, surface_ratio_);
+    surface_->FollowSprites(sprites_.Pixels());
   }
-  if (chrome_stale_) UploadChrome();
+  if (chrome_stale_) {
+    FollowChrome(surface_ratio_);
+    surface_->SetChrome(chrome_.Words());
+  }
   return true;
 }
 
-void StarFrame::UploadChrome() {
-  const FrameGeometry& geometry = scene_.Geometry();
-  const std::array<PixelBox, 4> strips = ChromeStrips(geometry);
-  std::array<QImage, 4> images;
-  for (std::size_t i = 0; i < strips.size(); ++i) {
-    images[i] = DrawChromeStrip(strips[i], geometry, inks_, caption_, font(), surface_ratio_, logicalDpiX(),
-                                logicalDpiY());
-  }
-  surface_->SetChrome(strips, images);
+void StarFrame::FollowChrome(qreal ratio) {
+  if (!chrome_stale_ && ratio == chrome_ratio_) return;
+  chrome_.Draw({scene_.Geometry(), inks_, caption_, font(), logicalDpiX(), logicalDpiY()}, ratio);
+  chrome_ratio_ = ratio;
   chrome_stale_ = false;
 }
 
@@ -143,8 +144,10 @@ void StarFrame::PaintNatively(const QRegion& region) {
     chrome_stale_ = true;
   }
   if (!PrepareSurface()) return;
-  if (scene_.HasChanges()) surface_->DrawChanges(scene_, inks_.background, surface_ratio_);
-  surface_->DrawRegion(scene_, inks_.background, surface_ratio_, region);
+  if (scene_.HasChanges()) DrawSceneChanges(scene_, *surface_, pieces_);
+  surface_->ClipTo(region);
+  DrawSceneArea(scene_, ToPixelBox(region.boundingRect()), *surface_, pieces_);
+  surface_->Unclip();
   surface_->Flush();
   scene_.ClearChanges();
   emit Drawn();
@@ -218,21 +221,17 @@ void StarFrame::paintEvent(QPaintEvent* event) {
   // A change of desktop scheme reaches the frame as a palette change; this
   // catches any that did not. The ratio is asked once per paint (the widget
   // asks its screen afresh each time); a move to a screen of another ratio
-  // calls for sprites of the new ratio.
-  RefreshInks();
-  sprites_.Follow(scene_.Looks(), inks_.background, devicePixelRatioF());
-  SpritePieces pieces;
+  // calls for sprites and strips of the new ratio.
+  if (RefreshInks()) chrome_stale_ = true;
+  const qreal ratio = devicePixelRatioF();
+  sprites_.Follow(scene_.Looks(), inks_.background, ratio);
+  FollowChrome(ratio);
   QPainter painter(this);
+  PainterSink sink(painter, inks_.background, sprites_, chrome_);
   if (!scene_.WholeFrameChanged() && !repaint_region_.isEmpty() && event->region() == repaint_region_) {
-    // Painting box by box, each under a clip of one rectangle, keeps the
-    // raster engine on its fast paths; across the whole region it would clip
-    // every span of every star against every rectangle.
-    for (const PixelBox& box : scene_.ChangedBoxes()) {
-      painter.setClipRect(ToQRect(box));
-      DrawStarArea(painter, box, sprites_, pieces);
-    }
+    DrawSceneChanges(scene_, sink, pieces_);
   } else {
-    DrawArea(painter, event->rect(), sprites_, pieces);
+    DrawSceneArea(scene_, ToPixelBox(event->rect()), sink, pieces_);
   }
   scene_.ClearChanges();
   repaint_region_ = QRegion();
@@ -247,31 +246,13 @@ QImage StarFrame::PaintedByQt() const {
   image.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
   StarSprites sprites;
   sprites.Follow(scene_.Looks(), inks_.background, ratio);
+  ChromeImages chrome;
+  chrome.Draw({scene_.Geometry(), inks_, caption_, font(), logicalDpiX(), logicalDpiY()}, ratio);
   SpritePieces pieces;
   QPainter painter(&image);
-  DrawArea(painter, rect(), sprites, pieces);
+  PainterSink sink(painter, inks_.background, sprites, chrome);
+  DrawSceneArea(scene_, ToPixelBox(rect()), sink, pieces);
   return image;
-}
-
-void StarFrame::DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites,
-                         SpritePieces& pieces) const {
-  painter.fillRect(area, inks_.background);
-  const PixelBox wanted = ToPixelBox(area);
-  for (const PixelBox& part : scene_.StarArea()) {
-    const PixelBox cut = Intersection(wanted, part);
-    if (cut.IsEmpty()) continue;
-    painter.save();
-    painter.setClipRect(ToQRect(cut), Qt::IntersectClip);
-    sprites.DrawStars(painter, scene_, cut, pieces);
-    painter.restore();
-  }
-  DrawFrameChrome(painter, scene_.Geometry(), inks_, caption_, font());
-}
-
-void StarFrame::DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites,
-                             SpritePieces& pieces) const {
-  painter.fillRect(ToQRect(area), inks_.background);
-  sprites.DrawStars(painter, scene_, area, pieces);
 }
 
 }  // namespace halvora

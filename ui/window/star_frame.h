@@ -93,7 +93,8 @@ class StarFrame : public QWidget {
   // The server's copies brought up to date (the window, the sprites, the
   // strips); false while there is no window to draw in.
   bool PrepareSurface();
-  void UploadChrome();
+  // The frame's strips drawn again at `ratio` if they are stale.
+  void FollowChrome(qreal ratio);
   void PaintNatively(const QRegion& region);
   // From now on Qt paints the frame, as on a display without RENDER.
   void LeaveTheServer();
@@ -101,11 +102,6 @@ class StarFrame : public QWidget {
   bool RefreshInks();
   // The scene's geometry from the widget's size, font and caption.
   void PlaceFrame();
-  // Everything inside `area`: the background, the border and caption where
-  // they cross it, and the stars over them.
-  void DrawArea(QPainter& painter, const QRect& area, const StarSprites& sprites, SpritePieces& pieces) const;
-  // The background and the stars of `area`, which lies inside the star area.
-  void DrawStarArea(QPainter& painter, const PixelBox& area, const StarSprites& sprites, SpritePieces& pieces) const;
 
   const StarField& field_;
   TwipsScale scale_;
@@ -115,6 +111,8 @@ class StarFrame : public QWidget {
   bool behind_ = false;
   FrameScene scene_;
   StarSprites sprites_;
+  ChromeImages chrome_;
+  qreal chrome_ratio_ = 0.0;
   FrameInks inks_;
   std::unique_ptr<RenderSurface> surface_;
   // The whole-number device pixel ratio the server's copies are drawn at.
@@ -124,6 +122,8 @@ class StarFrame : public QWidget {
   // The changed boxes as handed to Qt.
   QRegion repaint_region_;
   std::vector<QRect> region_rects_;
+  // Room for the pieces of one box, kept.
+  SpritePieces pieces_;
 };
 
 }  // namespace halvora

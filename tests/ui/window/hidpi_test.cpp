@@ -52,20 +52,27 @@ TEST_F(HiDpi, AStarIsDrawnAtDeviceResolutionWithAnAntialiasedEdge) {
   const QImage image = window_.fraHalvora()->grab().toImage();
   ASSERT_EQ(image.width(), 2 * window_.fraHalvora()->width()) << "device pixels";
   // Along the row through the circle's centre: solid blue inside, the
-  // frame's colour outside, and at least one blended pixel at each edge.
+  // frame's colour outside. A quarter of the way down, where the edge
+  // crosses pixels part way (at the centre it runs along a pixel's side), at
+  // least one blended pixel at each edge.
   const int diameter = scale.XToPixels(star.Width) * 2;
-  const int row = 2 * 40 + diameter / 2;
-  int blue = 0;
-  int blended = 0;
-  for (int x = 2 * 40 - 4; x < 2 * 40 + diameter + 4; ++x) {
-    const QColor c = image.pixelColor(x, row);
-    if (c == QColor(Qt::blue)) {
-      ++blue;
-    } else if (c != ActiveBorderColor(window_.fraHalvora()->palette())) {
-      ++blended;
+  const auto count = [&](int row, int& blue, int& blended) {
+    for (int x = 2 * 40 - 4; x < 2 * 40 + diameter + 4; ++x) {
+      const QColor c = image.pixelColor(x, row);
+      if (c == QColor(Qt::blue)) {
+        ++blue;
+      } else if (c != ActiveBorderColor(window_.fraHalvora()->palette())) {
+        ++blended;
+      }
     }
-  }
+  };
+  int blue = 0;
+  int blended_at_centre = 0;
+  count(2 * 40 + diameter / 2, blue, blended_at_centre);
   EXPECT_GE(blue, diameter - 4);
+  int blue_at_quarter = 0;
+  int blended = 0;
+  count(2 * 40 + diameter / 4, blue_at_quarter, blended);
   EXPECT_GE(blended, 2);
 }
 

@@ -9,7 +9,6 @@
 #include <xcb/xcb.h>
 
 #include "ui/toolkit/pixel_rects.h"
-#include "ui/toolkit/star_sprites.h"
 #include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
@@ -19,9 +18,9 @@ namespace {
 constexpr std::uint32_t kWantedMinor = 10;
 constexpr std::uint16_t kByteTo16 = 257;
 
-xcb_render_color_t ToRenderColor(const QColor& color) {
-  return {static_cast<std::uint16_t>(color.red() * kByteTo16), static_cast<std::uint16_t>(color.green() * kByteTo16),
-          static_cast<std::uint16_t>(color.blue() * kByteTo16), 0xFFFF};
+xcb_render_color_t ToRenderColor(std::uint32_t rgb) {
+  const auto channel = [rgb](int shift) { return static_cast<std::uint16_t>(((rgb >> shift) & 0xFF) * kByteTo16); };
+  return {channel(16), channel(8), channel(0), 0xFFFF};
 }
 
 xcb_rectangle_t ToDevice(const PixelBox& box, int ratio) {
@@ -141,10 +140,11 @@ void RenderSurface::FreePictures(std::vector<std::uint32_t>& pictures) {
   pictures.clear();
 }
 
-std::uint32_t RenderSurface::Upload(const QImage& image, std::uint8_t depth, std::uint32_t format) {
-  if (image.isNull() || window_ == 0) return 0;
-  const auto width = static_cast<std::uint16_t>(image.width());
-  const auto height = static_cast<std::uint16_t>(image.height());
+std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image, std::uint8_t depth,
+                                    std::uint32_t format) {
+  if (image.words == nullptr || image.width <= 0 || image.height <= 0 || window_ == 0) return 0;
+  const auto width = static_cast<std::uint16_t>(image.width);
+  const auto height = static_cast<std::uint16_t>(image.height);
   const xcb_pixmap_t pixmap = xcb_generate_id(connection_);
   xcb_create_pixmap(connection_, depth, pixmap, window_, width, height);
   std::uint32_t& gc = upload_gc_[depth];
@@ -153,14 +153,14 @@ std::uint32_t RenderSurface::Upload(const QImage& image, std::uint8_t depth, std
     xcb_create_gc(connection_, gc, pixmap, 0, nullptr);
   }
   // As many whole rows a request as the server takes.
-  const std::size_t stride = static_cast<std::size_t>(image.bytesPerLine());
+  const std::size_t stride = static_cast<std::size_t>(image.stride) * sizeof(std::uint32_t);
   const std::size_t max_bytes = std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 64;
   const int rows_per_request = std::max(1, static_cast<int>(max_bytes / stride));
-  for (int row = 0; row < image.height(); row += rows_per_request) {
-    const int rows = std::min(rows_per_request, image.height() - row);
+  for (int row = 0; row < image.height; row += rows_per_request) {
+    const int rows = std::min(rows_per_request, image.height - row);
     xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
                   static_cast<std::int16_t>(row), 0, depth, static_cast<std::uint32_t>(stride * rows),
-                  image.constScanLine(row));
+                  reinterpret_cast<const std::uint8_t*>(&image.At(0, row)));
   }
   const xcb_render_picture_t picture = xcb_generate_id(connection_);
   xcb_render_create_picture(connection_, picture, pixmap, format, 0, nullptr);
@@ -169,97 +169,70 @@ std::uint32_t RenderSurface::Upload(const QImage& image, std::uint8_t depth, std
   return picture;
 }
 
-void RenderSurface::FollowSprites(const StarSprites& sprites) {
+void RenderSurface::SetInk(const QColor& background, int ratio) {
+  background_ = background.rgb() & 0xFFFFFF;
+  ratio_ = ratio;
+}
+
+void RenderSurface::FollowSprites(const SpriteSet& sprites) {
   if (sprites.Generation() != sprite_generation_) {
     FreePictures(sprites_);
     sprite_generation_ = sprites.Generation();
   }
   for (std::size_t i = sprites_.size(); i < sprites.Count(); ++i) {
+    const SpritePixels& sprite = sprites.At(static_cast<int>(i));
     // Premultiplied ARGB32, as the server's a8r8g8b8 lies in memory.
-    sprites_.push_back(Upload(sprites.Image(static_cast<int>(i)), 32, formats_->argb32));
+    const WordRows<const std::uint32_t> words{sprite.argb.data(), sprite.width, sprite.height, sprite.width};
+    sprites_.push_back(sprite.argb.empty() ? 0 : Upload(words, 32, formats_->argb32));
   }
 }
 
-void RenderSurface::SetChrome(const std::array<PixelBox, 4>& strips, const std::array<QImage, 4>& images) {
+void RenderSurface::SetChrome(const ChromeWords& chrome) {
   FreePictures(chrome_);
-  chrome_strips_ = strips;
+  chrome_strips_ = chrome.boxes;
   if (window_ == 0) return;
-  for (const QImage& image : images) chrome_.push_back(Upload(image, window_depth_, window_format_));
+  for (const auto& image : chrome.images) chrome_.push_back(Upload(image, window_depth_, window_format_));
 }
 
-void RenderSurface::FillBoxes(const PixelBox* boxes, std::size_t count, const QColor& background, int ratio) {
-  std::array<xcb_rectangle_t, 16> rects{};
-  std::size_t n = 0;
-  const auto send = [&] {
-    if (n > 0) {
-      xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, picture_, ToRenderColor(background),
-                                 static_cast<std::uint32_t>(n), rects.data());
-    }
-    n = 0;
-  };
-  for (std::size_t i = 0; i < count; ++i) {
-    rects[n++] = ToDevice(boxes[i], ratio);
-    if (n == rects.size()) send();
-  }
-  send();
-}
-
-void RenderSurface::DrawStars(const FrameScene& scene, const PixelBox& area, int ratio) {
-  const std::size_t count = scene.PiecesIn(area, pieces_);
-  for (std::size_t i = 0; i < count; ++i) {
-    const SpritePiece& piece = pieces_[i];
-    const auto sprite = static_cast<std::size_t>(piece.sprite);
-    if (sprite >= sprites_.size() || sprites_[sprite] == 0) continue;
-    const xcb_rectangle_t target = ToDevice(piece.target, ratio);
-    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, sprites_[sprite], XCB_RENDER_PICTURE_NONE, picture_,
-                         static_cast<std::int16_t>(piece.source_x * ratio),
-                         static_cast<std::int16_t>(piece.source_y * ratio), 0, 0, target.x, target.y, target.width,
-                         target.height);
-  }
-}
-
-void RenderSurface::DrawChanges(const FrameScene& scene, const QColor& background, int ratio) {
+void RenderSurface::ClipTo(const QRegion& region) {
   if (picture_ == 0) return;
-  if (scene.WholeFrameChanged()) {
-    const FrameGeometry& g = scene.Geometry();
-    DrawRegion(scene, background, ratio, QRegion(0, 0, g.width, g.height));
-    return;
-  }
-  // Box by box: boxes may overlap, and a star drawn twice over the same
-  // pixels would blend its edge twice.
-  for (const PixelBox& box : scene.ChangedBoxes()) {
-    FillBoxes(&box, 1, background, ratio);
-    DrawStars(scene, box, ratio);
-  }
-}
-
-void RenderSurface::DrawRegion(const FrameScene& scene, const QColor& background, int ratio, const QRegion& region) {
-  if (picture_ == 0 || region.isEmpty()) return;
   std::vector<xcb_rectangle_t> clip;
   clip.reserve(static_cast<std::size_t>(region.rectCount()));
-  for (const QRect& r : region) clip.push_back(ToDevice(ToPixelBox(r), ratio));
+  for (const QRect& r : region) clip.push_back(ToDevice(ToPixelBox(r), ratio_));
   xcb_render_set_picture_clip_rectangles(connection_, picture_, 0, 0, static_cast<std::uint32_t>(clip.size()),
                                          clip.data());
-  const PixelBox area = ToPixelBox(region.boundingRect());
-  for (std::size_t i = 0; i < chrome_.size(); ++i) {
-    const PixelBox cut = Intersection(chrome_strips_[i], area);
-    if (chrome_[i] == 0 || cut.IsEmpty()) continue;
-    const PixelBox& strip = chrome_strips_[i];
-    const xcb_rectangle_t target = ToDevice(cut, ratio);
-    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, chrome_[i], XCB_RENDER_PICTURE_NONE, picture_,
-                         static_cast<std::int16_t>((cut.left - strip.left) * ratio),
-                         static_cast<std::int16_t>((cut.top - strip.top) * ratio), 0, 0, target.x, target.y,
-                         target.width, target.height);
-  }
-  scratch_.clear();
-  for (const PixelBox& part : scene.StarArea()) {
-    const PixelBox cut = Intersection(part, area);
-    if (!cut.IsEmpty()) scratch_.push_back(cut);
-  }
-  FillBoxes(scratch_.data(), scratch_.size(), background, ratio);
-  for (const PixelBox& cut : scratch_) DrawStars(scene, cut, ratio);
+}
+
+void RenderSurface::Unclip() {
+  if (picture_ == 0) return;
   const std::uint32_t no_clip = XCB_NONE;
   xcb_render_change_picture(connection_, picture_, XCB_RENDER_CP_CLIP_MASK, &no_clip);
+}
+
+void RenderSurface::FillBackground(const PixelBox& box) {
+  if (picture_ == 0) return;
+  const xcb_rectangle_t rect = ToDevice(box, ratio_);
+  xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, picture_, ToRenderColor(background_), 1, &rect);
+}
+
+void RenderSurface::PutChrome(std::size_t strip, const PixelBox& part) {
+  if (picture_ == 0 || strip >= chrome_.size() || chrome_[strip] == 0) return;
+  const PixelBox& box = chrome_strips_[strip];
+  const xcb_rectangle_t target = ToDevice(part, ratio_);
+  xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, chrome_[strip], XCB_RENDER_PICTURE_NONE, picture_,
+                       static_cast<std::int16_t>((part.left - box.left) * ratio_),
+                       static_cast<std::int16_t>((part.top - box.top) * ratio_), 0, 0, target.x, target.y,
+                       target.width, target.height);
+}
+
+void RenderSurface::PutSprite(const SpritePiece& piece) {
+  const auto sprite = static_cast<std::size_t>(piece.sprite);
+  if (picture_ == 0 || sprite >= sprites_.size() || sprites_[sprite] == 0) return;
+  const xcb_rectangle_t target = ToDevice(piece.target, ratio_);
+  xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, sprites_[sprite], XCB_RENDER_PICTURE_NONE, picture_,
+                       static_cast<std::int16_t>(piece.source_x * ratio_),
+                       static_cast<std::int16_t>(piece.source_y * ratio_), 0, 0, target.x, target.y, target.width,
+                       target.height);
 }
 
 void RenderSurface::Flush() { xcb_flush(connection_); }

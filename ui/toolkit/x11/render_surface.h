@@ -1,12 +1,13 @@
-// The star frame drawn by the X server: RENDER pictures in a native X window.
+// The star frame drawn by the X server: RENDER pictures in a native X window,
+// the sink of the walk (scene_walk.h) for that window.
 //
-// The client keeps no pixels. The sprites (StarSprites) and the frame's
-// own strips (ChromeStrips, drawn with QPainter by the caller) are uploaded
+// The client keeps no pixels. The sprites (sprite_pixels.h) and the frame's
+// own strips (ChromeImages, drawn with QPainter by the caller) are uploaded
 // once as server-side pictures; from then on a display frame is a handful of
-// requests: for each changed box of the FrameScene, a fill in the background
-// colour and the box's sprite pieces composited Over, then one flush. No
-// request of a frame waits for a reply. An expose redraws exactly the
-// exposed region (the destination's clip): strips, background and stars.
+// requests: for each box the walk names, a fill in the background colour or
+// a copy of a strip, and the box's sprite pieces composited Over, then one
+// flush. No request of a frame waits for a reply. An expose is drawn under
+// a clip of the exposed region (ClipTo), so that exactly it is redrawn.
 //
 // Boxes arrive in the frame's logical pixels and are multiplied by the
 // whole-number device pixel ratio the sprites and strips were drawn at.
@@ -25,19 +26,19 @@
 #include <vector>
 
 #include <QColor>
-#include <QImage>
 #include <QRegion>
 
 #include "ui/logic/frame_scene.h"
+#include "ui/logic/memory_sink.h"
 #include "ui/logic/pixel_box.h"
+#include "ui/logic/scene_walk.h"
+#include "ui/logic/sprite_pixels.h"
 
 struct xcb_connection_t;
 
 namespace halvora {
 
-class StarSprites;
-
-class RenderSurface {
+class RenderSurface final : public SceneSink {
  public:
   // Nothing when this display cannot be drawn on this way (above). Asks the
   // server two questions together: one round trip.
@@ -54,17 +55,22 @@ class RenderSurface {
   // picture went with it.
   void Detach();
 
+  // The background colour and the device pixel ratio of what follows.
+  void SetInk(const QColor& background, int ratio);
   // Uploads what changed in `sprites` since the last call: new looks, or all
   // of them after a change of colours or ratio.
-  void FollowSprites(const StarSprites& sprites);
-  // Replaces the frame's strips: `images` hold ChromeStrips(geometry) drawn
-  // at the device pixel ratio, in the window's colours.
-  void SetChrome(const std::array<PixelBox, 4>& strips, const std::array<QImage, 4>& images);
+  void FollowSprites(const SpriteSet& sprites);
+  // Replaces the frame's strips, drawn at the device pixel ratio.
+  void SetChrome(const ChromeWords& chrome);
 
-  // The scene's changed boxes, or the whole frame when it says so.
-  void DrawChanges(const FrameScene& scene, const QColor& background, int ratio);
-  // Everything inside `region` (logical pixels): strips, background, stars.
-  void DrawRegion(const FrameScene& scene, const QColor& background, int ratio, const QRegion& region);
+  // Until Unclip(), draws only inside `region` (logical pixels).
+  void ClipTo(const QRegion& region);
+  void Unclip();
+
+  void FillBackground(const PixelBox& box) override;
+  void PutChrome(std::size_t strip, const PixelBox& part) override;
+  void PutSprite(const SpritePiece& piece) override;
+
   // Sends what was drawn; never waits.
   void Flush();
 
@@ -73,10 +79,8 @@ class RenderSurface {
 
   RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats);
   // A picture holding `image`, drawn in a pixmap of `depth` with `format`.
-  std::uint32_t Upload(const QImage& image, std::uint8_t depth, std::uint32_t format);
+  std::uint32_t Upload(const WordRows<const std::uint32_t>& image, std::uint8_t depth, std::uint32_t format);
   void FreePictures(std::vector<std::uint32_t>& pictures);
-  void FillBoxes(const PixelBox* boxes, std::size_t count, const QColor& background, int ratio);
-  void DrawStars(const FrameScene& scene, const PixelBox& area, int ratio);
 
   xcb_connection_t* connection_;
   std::unique_ptr<Formats> formats_;
@@ -90,10 +94,8 @@ class RenderSurface {
   std::array<PixelBox, 4> chrome_strips_{};
   // A graphics context per depth, for uploads (keyed by depth).
   std::array<std::uint32_t, 33> upload_gc_{};
-  std::vector<PixelBox> scratch_;
-  // The pieces of one box, kept: a list of them is made for every changed
-  // box of every display frame.
-  SpritePieces pieces_;
+  std::uint32_t background_{};  // 0xRRGGBB
+  int ratio_ = 1;
 };
 
 }  // namespace halvora
