@@ -75,6 +75,7 @@ class Compositor(threading.Thread):
         self.attached = {}
         self.buffer_scale = {}
         self.pictures = []
+        self.announced = False
         self.ending = threading.Event()
 
     def run(self):
@@ -106,8 +107,6 @@ class Compositor(threading.Thread):
                 if self.deaf and self.announced:
                     self.ending.wait()
                     return
-
-    announced = False
 
     def send(self, *messages):
         try:
@@ -213,7 +212,7 @@ def environment(runtime, **variables):
 
 
 def with_compositor(program, case, check, through_variable=False, listen_only=False, **options):
-    """Runs the program against a compositor of `options`, then `check(run, compositor)`."""
+    """Runs the program against a compositor of `options`, then `check(case, run, compositor)`."""
     with tempfile.TemporaryDirectory() as work:
         listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         listener.bind(os.path.join(work, "hostile"))

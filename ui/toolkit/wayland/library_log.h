@@ -9,6 +9,7 @@
 // libwayland does not log.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
