@@ -59,17 +59,19 @@ class Compositor(threading.Thread):
       outputs     how many outputs to announce (each at `scale`)
       deaf        read nothing more once the outputs are announced
       configure   the (width, height) each layer surface gets
+      preferred   a fractional scale in 120ths: offers fractional scales
+                  (and viewports) and names it for every surface
       hostile     raw bytes sent once a layer surface exists (a function
                   of its id)
     `pictures` collects (width, height, buffer scale) of each commit with a
     buffer."""
 
     def __init__(self, listener=None, connected=None, silent=False, outputs=1, scale=1, deaf=False,
-                 configure=(320, 200), hostile=None):
+                 configure=(320, 200), preferred=None, hostile=None):
         super().__init__(daemon=True)
         self.listener, self.client = listener, connected
         self.silent, self.outputs, self.scale, self.deaf = silent, outputs, scale, deaf
-        self.configure, self.hostile = configure, hostile
+        self.configure, self.preferred, self.hostile = configure, preferred, hostile
         self.objects = {1: "wl_display"}
         self.buffers = {}
         self.attached = {}
@@ -143,6 +145,8 @@ class Compositor(threading.Thread):
             buffer = self.attached.pop(object_id, 0)
             if buffer in self.buffers:
                 self.pictures.append(self.buffers[buffer] + (self.buffer_scale.get(object_id, 1),))
+        elif interface == "wp_fractional_scale_manager_v1" and opcode == 1:  # get_fractional_scale
+            self.send(message(words[0], 0, self.preferred))
         elif interface == "zwlr_layer_shell_v1" and opcode == 0:  # get_layer_surface
             layer = words[0]
             self.objects[layer] = "zwlr_layer_surface_v1"
@@ -152,6 +156,8 @@ class Compositor(threading.Thread):
 
     def announce(self, registry):
         names = [("wl_compositor", 4), ("wl_shm", 1), ("zwlr_layer_shell_v1", 1)]
+        if self.preferred is not None:
+            names += [("wp_viewporter", 1), ("wp_fractional_scale_manager_v1", 1)]
         names += [("wl_output", 4)] * self.outputs
         self.send(*(message(registry, 0, number, interface, version)
                     for number, (interface, version) in enumerate(names, start=1)))
@@ -271,8 +277,14 @@ def refuses_in_one_line(needle):
     return check
 
 
-def paints_quietly(case, run, compositor):
-    """Fault: a huge output scale left the output blank, with Qt's warnings."""
+def paints_at_scale(expected_width, expected_height, expected_buffer_scale):
+    """Fault: a huge scale left the output blank, with Qt's warnings."""
+    def check(case, run, compositor):
+        paints_quietly(case, run, compositor, (expected_width, expected_height, expected_buffer_scale))
+    return check
+
+
+def paints_quietly(case, run, compositor, expected):
     if not poll_until(10, lambda: compositor.pictures or run.process.poll() is not None):
         fail(case, f"no picture within 10 s: {run.lines()}")
     run.process.send_signal(signal.SIGTERM)
@@ -282,9 +294,8 @@ def paints_quietly(case, run, compositor):
     if not compositor.pictures:
         fail(case, "no picture")
     width, height, scale = compositor.pictures[0]
-    width_logical, height_logical = compositor.configure
-    if (width, height) != (width_logical * scale, height_logical * scale):
-        fail(case, f"a picture of {width} x {height} at buffer scale {scale}")
+    if (width, height, scale) != expected:
+        fail(case, f"a picture of {width} x {height} at buffer scale {scale}, not {expected}")
     if run.lines():
         fail(case, f"it said {run.lines()}")
     print(f"hostile_compositor_test: {case}: a picture of {width} x {height} at buffer scale {scale}")
@@ -348,8 +359,10 @@ GROUPS = {
          {"configure": (32767, 32767)}),
     ],
     "huge_scales": [
-        ("Scale4096", with_compositor, paints_quietly, {"scale": 4096}),
-        ("ScaleLargestSigned", with_compositor, paints_quietly, {"scale": 2147483647}),
+        # At most 8 device pixels a logical pixel; the compositor enlarges the rest.
+        ("Scale4096", with_compositor, paints_at_scale(2560, 1600, 8), {"scale": 4096}),
+        ("ScaleLargestSigned", with_compositor, paints_at_scale(2560, 1600, 8), {"scale": 2147483647}),
+        ("PreferredScaleLargest", with_compositor, paints_at_scale(2560, 1600, 1), {"preferred": 0xFFFFFFFF}),
     ],
     "lines": [
         ("MalformedMessage", with_compositor, one_line(["cannot read"]),
