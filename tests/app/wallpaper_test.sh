@@ -8,11 +8,12 @@
 # made full screen it leaves the program no frame to paint (no picture sent
 # while it stays), and once it closes the field shows again whole (no pixel
 # of the window's black left); at scale 2 the stars are twice as wide and their edges blend
-# over no more pixels than at scale 1; with the second output gone the first
-# keeps changing; SIGTERM ends the program with status 0, also while it
-# connects to a compositor that has stopped (SIGSTOP); the compositor going
-# away ends it with one line and status 1. Without the layer shell,
-# and without WAYLAND_DISPLAY: one line each and status 1.
+# over no more pixels than at scale 1; SIGTERM ends the program with status
+# 0, also while it connects to a compositor that has stopped (SIGSTOP); the
+# compositor going away ends it with one line and status 1. Without the
+# layer shell, and without WAYLAND_DISPLAY: one line each and status 1.
+# Outputs that go and come are wallpaper_outputs_test.sh's: this sway cannot
+# take one away.
 #
 # Usage: wallpaper_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]
 set -euo pipefail
@@ -127,13 +128,6 @@ stars_doubled() {
   [ "$width_2" -ge $((2 * width_1)) ] && [ "$blend_2" -le "$blend_1" ]
 }
 
-# Whether a shot of the first output differs from BEFORE; the count in `changed`.
-first_changed() {
-  shot HEADLESS-1 "$work/after.png"
-  changed=$(compare -metric AE "$1" "$work/after.png" null: 2>&1) || true
-  [ "${changed%%.*}" -gt 0 ]
-}
-
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Whether the program PID has connected to the compositor and reads the end
@@ -200,16 +194,6 @@ sway_part() {
   [ "$blend_2" -le "$blend_1" ] ||
     fail "at scale 2 the stars' edges blend over $blend_2 pixels, at scale 1 over $blend_1: scaled up, not drawn sharp"
   echo "wallpaper_test: scale 1: $at_1; scale 2: $at_2"
-
-  # The second output goes; the first keeps changing.
-  swaymsg output HEADLESS-2 disable >/dev/null
-  sleep 1
-  alive
-  shot HEADLESS-1 "$work/before.png"
-  changed=0
-  poll_until 5 first_changed "$work/before.png" || fail "with the second output gone, the first stopped changing"
-  alive
-  echo "wallpaper_test: with the second output gone, the first keeps drawing"
 
   kill -TERM "$program_pid"
   expect_program_ends "$program_pid" SIGTERM "$work/program.log"
