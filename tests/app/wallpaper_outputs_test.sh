@@ -56,6 +56,8 @@ chmod 644 "$work/inner.config"
     as_desktop_user sway -c "$work/inner.config"
 ) >"$work/inner.log" 2>&1 &
 inner_pid=$!
+# A failure shows what the nested compositor said last.
+fail_log=$work/inner.log
 inner_display="" inner_ipc=""
 for _ in $(seq 100); do
   inner_display=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? | grep -vx "$outer_display" | head -n 1) || true
@@ -67,13 +69,16 @@ done
 [ -n "$inner_ipc" ] || fail "the nested sway does not answer: $(tail -n 5 "$work/inner.log")"
 export WAYLAND_DISPLAY=$inner_display SWAYSOCK=$inner_ipc
 
-inner() { swaymsg "$@" >/dev/null || fail "the nested sway refused: $*"; }
-outer() { SWAYSOCK=$outer_ipc swaymsg "$@" >/dev/null || fail "the outer sway refused: $*"; }
+# Outputs come, go and change scale by commands whose answer may come late on a loaded
+# machine (swaymsg gives up after three seconds): what counts is the outputs
+# the nested sway then lists and shows.
+add_output() { swaymsg create_output >/dev/null 2>&1 || true; }
+remove_output() { SWAYSOCK=$outer_ipc swaymsg "[title=\"wlroots - $1\"]" kill >/dev/null 2>&1 || true; }
 outputs() { swaymsg -t get_outputs | sed -n 's/^    "name": "\(.*\)",$/\1/p' | sort; }
 # The outputs the nested sway has, once it has COUNT.
 outputs_once() {
   local count=$1 names=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     names=$(outputs)
     [ "$(grep -c . <<<"$names")" -eq "$count" ] && echo "$names" && return 0
     sleep 0.1
@@ -107,7 +112,7 @@ changes_from() {
 }
 resources() { echo "$(awk '/^VmRSS/ {print $2}' "/proc/$program_pid/status") $(ls "/proc/$program_pid/fd" | wc -l)"; }
 
-inner create_output
+add_output
 names=$(outputs_once 2)
 first=$(head -n 1 <<<"$names")
 second=$(tail -n 1 <<<"$names")
@@ -123,9 +128,9 @@ field_on "$second" "$shots/outputs-second.png" "at the start"
 rounds=50
 for round in $(seq "$rounds"); do
   shot "$first" "$work/first-before.png" || fail "no screenshot of $first"
-  outer "[title=\"wlroots - $second\"]" kill
+  remove_output "$second"
   outputs_once 1 >/dev/null
-  inner create_output
+  add_output
   second=$(outputs_once 2 | grep -vx "$first")
   field_on "$second" "$work/second.png" "round $round, the new output $second"
   changes_from "$first" "$work/first-before.png" "round $round"
@@ -146,7 +151,7 @@ edges_at_1=$("$star_edges" "$shots/outputs-first.png") || fail "no star stands a
 read -r _ width_1 _ <<<"$edges_at_1"
 for scale in 2 1; do
   shot "$second" "$work/second-before.png" || fail "no screenshot of $second"
-  inner output "$first" scale "$scale"
+  swaymsg output "$first" scale "$scale" >/dev/null 2>&1 || true
   width=0
   for _ in $(seq 50); do
     alive
