@@ -2,13 +2,14 @@
 # CPU as a user would see it: the program and the X server that draws for it,
 # each case on a fresh virtual 1920 x 1080 display of its own, next to the
 # floor of drawing the same scene (bench/frame_floor, a bare xcb client) and a
-# peer screensaver drawing at the same pace. The wallpaper's case runs on a
-# fresh headless sway with one 1920 x 1080 output instead, and sway stands in
-# the X server's column. The cases run in interleaved rounds
+# peer screensaver drawing at the same pace. The wallpaper's case, and its
+# floor's (bench/wayland_floor, a bare libwayland-client program drawing the
+# same scene through the same walk), run on a fresh headless sway with one
+# 1920 x 1080 output instead, and sway stands in the X server's column. The cases run in interleaved rounds
 # (every case once per round), so a neighbour's burst of load spreads over all
 # of them; the figures are medians over the rounds.
 #
-#   peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR
+#   peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR WAYLAND_FLOOR
 #
 # Halvora's interval is set the way a user sets it: Alt+R, the new interval at
 # the first prompt, Esc at the second. Screensaver mode (saver_20) draws into
@@ -20,16 +21,17 @@
 # ratio alike); each round's raw figures go to stderr.
 set -euo pipefail
 
-usage="usage: peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR"
+usage="usage: peer_cpu.sh ROUNDS HALVORA GALAXY FLOOR WAYLAND_FLOOR"
 rounds=${1:?$usage}
 halvora=${2:?$usage}
 galaxy=${3:?$usage}
 floor=${4:?$usage}
+wayland_floor=${5:?$usage}
 
 settle_seconds=3
 sample_seconds=${SAMPLE_SECONDS:-10}
 # CASES narrows the run, e.g. CASES="halvora_20 galaxy_20".
-read -r -a cases <<<"${CASES:-halvora_100 halvora_20 floor_20 galaxy_20 halvora_1 saver_20 wallpaper_20}"
+read -r -a cases <<<"${CASES:-halvora_100 halvora_20 floor_20 galaxy_20 halvora_1 saver_20 wallpaper_20 wayland_floor_20}"
 
 here=$(dirname "$0")
 . "$here/../tests/app/harness.sh"
@@ -56,6 +58,7 @@ stop() {
 }
 
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+peak_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # Windows on the display that are mapped and have a name.
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l; }
@@ -87,7 +90,7 @@ set_interval() {
 
 # The display a case draws on; its server's pid in server_pid.
 start_display() {
-  if [ "$1" = wallpaper_20 ]; then
+  if [ "$1" = wallpaper_20 ] || [ "$1" = wayland_floor_20 ]; then
     local session=$workdir/sway-$BASHPID
     # The compositor's user must reach the session's files.
     chmod 755 "$workdir"
@@ -104,6 +107,10 @@ start_case() {
   case $1 in
     wallpaper_20)
       as_desktop_user "$(desktop_copy "$halvora")" --wallpaper --interval 20 >/dev/null 2>&1 &
+      client_pid=$!
+      ;;
+    wayland_floor_20)
+      as_desktop_user "$(desktop_copy "$wayland_floor")" --interval 20 >/dev/null 2>&1 &
       client_pid=$!
       ;;
     halvora_*)
@@ -131,7 +138,7 @@ start_case() {
   esac
 }
 
-# Prints "PROGRAM_PERCENT SERVER_PERCENT RESIDENT_MIB" for one run of a case.
+# Prints "PROGRAM_PERCENT SERVER_PERCENT RESIDENT_MIB PEAK_MIB" for one run of a case.
 # Runs in a subshell of its own, so it cleans up after itself.
 measure_case() {
   trap stop EXIT
@@ -139,16 +146,17 @@ measure_case() {
   start_case "$1"
   sleep "$settle_seconds"
   kill -0 "$client_pid" 2>/dev/null || fail "$1 ended early"
-  local client_start server_start client_end server_end resident
+  local client_start server_start client_end server_end resident peak
   client_start=$(cpu_us "$client_pid")
   server_start=$(cpu_us "$server_pid")
   sleep "$sample_seconds"
   client_end=$(cpu_us "$client_pid")
   server_end=$(cpu_us "$server_pid")
   resident=$(resident_mib "$client_pid")
+  peak=$(peak_mib "$client_pid")
   stop
   awk -v c="$((client_end - client_start))" -v s="$((server_end - server_start))" -v t="$sample_seconds" \
-    -v r="$resident" 'BEGIN { printf "%.3f %.3f %s\n", c / 1e4 / t, s / 1e4 / t, r }'
+    -v r="$resident" -v p="$peak" 'BEGIN { printf "%.3f %.3f %s %s\n", c / 1e4 / t, s / 1e4 / t, r, p }'
 }
 
 # The median over the rounds of A's column ÷ B's column (columns: 1 program,
@@ -159,7 +167,7 @@ paired_ratio() {
   paste -d' ' "$workdir/$a" "$workdir/$b" |
     awk -v ac="$a_column" -v bc="$b_column" '
       function value(column, first) { return column == 3 ? $(first) + $(first + 1) : $(first + column - 1) }
-      { printf "%.4f\n", value(ac, 1) / value(bc, 4) }' | median
+      { printf "%.4f\n", value(ac, 1) / value(bc, NF / 2 + 1) }' | median
 }
 
 for round in $(seq "$rounds"); do
@@ -175,8 +183,9 @@ for name in "${cases[@]}"; do
   server=$(cut -d' ' -f2 "$workdir/$name" | median)
   both=$(awk '{ print $1 + $2 }' "$workdir/$name" | median)
   resident=$(cut -d' ' -f3 "$workdir/$name" | median | xargs printf "%.1f")
+  peak=$(cut -d' ' -f4 "$workdir/$name" | median | xargs printf "%.1f")
   echo "case=$name rounds=$rounds program_percent=$program server_percent=$server both_percent=$both" \
-    "resident_mib=$resident"
+    "resident_mib=$resident peak_mib=$peak"
 done
 echo "ratios rounds=$rounds sample_seconds=$sample_seconds" \
   "program_20_to_floor=$(paired_ratio halvora_20 1 floor_20 1)" \
@@ -188,4 +197,6 @@ echo "ratios rounds=$rounds sample_seconds=$sample_seconds" \
   "saver_both_20_to_floor_both=$(paired_ratio saver_20 3 floor_20 3)" \
   "saver_20_to_galaxy=$(paired_ratio saver_20 1 galaxy_20 1)" \
   "wallpaper_20_to_program_20=$(paired_ratio wallpaper_20 1 halvora_20 1)" \
-  "wallpaper_20_both_to_program_20_both=$(paired_ratio wallpaper_20 3 halvora_20 3)"
+  "wallpaper_20_both_to_program_20_both=$(paired_ratio wallpaper_20 3 halvora_20 3)" \
+  "wallpaper_20_to_wayland_floor=$(paired_ratio wallpaper_20 1 wayland_floor_20 1)" \
+  "wallpaper_20_both_to_wayland_floor_both=$(paired_ratio wallpaper_20 3 wayland_floor_20 3)"
