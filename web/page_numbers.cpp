@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
 #include <string>
 
 namespace halvora {
@@ -44,37 +45,35 @@ bool IsDecimalNumber(std::string_view text) {
   return i == text.size();
 }
 
-// Beyond these powers of ten a number is written with an exponent.
-constexpr int kLowestPlainExponent = -5;
-constexpr int kHighestPlainExponent = 20;
+// Enough significant digits for any double to read back as itself.
+constexpr int kMostDigits = 17;
 
 }  // namespace
 
 std::optional<double> PageNumbers::ReadNumber(std::string_view text) {
-  const std::string number(Trimmed(text));
+  const std::string_view number = Trimmed(text);
   if (!IsDecimalNumber(number)) return std::nullopt;
   // The page never leaves the C locale, so strtod reads a point.
-  const double value = std::strtod(number.c_str(), nullptr);
+  const std::string terminated(number);
+  const double value = std::strtod(terminated.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
 std::string PageNumbers::WriteNumber(double value) {
   // The fewest significant digits that read back as the same double...
-  char text[48];
+  char scientific[40];
   int digits = 1;
-  for (; digits < 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-    if (std::strtod(text, nullptr) == value) break;
+  for (;; ++digits) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    if (digits == kMostDigits || std::strtod(scientific, nullptr) == value) break;
   }
-  // ...written as plain digits unless the exponent is far out.
-  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
-  if (exponent < kLowestPlainExponent || exponent > kHighestPlainExponent) {
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-  } else {
-    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), value);
-  }
-  return text;
+  // ...in the shorter of the exponent and the plain form, the plain one when
+  // they are as long.
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  char fixed[400];
+  std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), value);
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 }  // namespace halvora

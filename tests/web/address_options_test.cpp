@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/named_cases.h"
+#include "ui/logic/c_numbers.h"
 #include "ui/logic/settings_table.h"
 #include "web/address_options.h"
 #include "web/page_numbers.h"
@@ -80,7 +81,7 @@ TEST(PageNumbers, ReadsDecimalNumbersOnlyAndWritesTheShortestThatReadsBack) {
   const struct {
     const char* text;
     std::optional<double> value;
-  } kReads[] = {{"20", 20.0},  {" 1.5 ", 1.5}, {"-2", -2.0},           {"1e3", 1000.0}, {".5", 0.5},
+  } kReads[] = {{"20", 20.0},  {" 1.5 ", 1.5}, {"-2", -2.0}, {"+2", 2.0},           {"1e3", 1000.0}, {".5", 0.5},
                 {"5.", 5.0},   {"0,5", {}},    {"1,000", {}},          {"inf", {}},     {"nan", {}},
                 {"0x10", {}},  {"1e400", {}},  {"", {}},               {" ", {}},       {"1e", {}},
                 {"+-1", {}},   {"٥", {}},      {"1.5.2", {}}};
@@ -90,10 +91,18 @@ TEST(PageNumbers, ReadsDecimalNumbersOnlyAndWritesTheShortestThatReadsBack) {
     double value;
     const char* text;
   } kWrites[] = {{100, "100"}, {0.01, "0.01"}, {1.5, "1.5"}, {-2, "-2"}, {65535, "65535"}, {0, "0"},
-                 {1e20, "100000000000000000000"}, {1e21, "1e+21"}, {1e-6, "1e-06"}, {0.1f, "0.10000000149011612"}};
+                 {1e20, "1e+20"}, {1e21, "1e+21"}, {1e-6, "1e-06"}, {0.1f, "0.10000000149011612"}};
+  CNumbers c_numbers;
   for (const auto& c : kWrites) {
     EXPECT_EQ(numbers.WriteNumber(c.value), c.text);
+    EXPECT_EQ(numbers.WriteNumber(c.value), c_numbers.WriteNumber(c.value)) << c.text;
     EXPECT_EQ(numbers.ReadNumber(numbers.WriteNumber(c.value)), c.value) << c.text;
+  }
+  // The two writers agree on every kind of double, the singles the
+  // magnification holds among them.
+  for (const double value : {1e15, 1e16, 123456789012345678.0, 1.5e-5, 0.0001, 0.00012345, 5e-324, 1.7976931348623157e308,
+                             -0.0, 3.4028234663852886e38, 1.1754943508222875e-38, 12345.678, 0.3, 2.0 / 3.0}) {
+    EXPECT_EQ(numbers.WriteNumber(value), c_numbers.WriteNumber(value)) << value;
   }
 }
 

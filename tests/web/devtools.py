@@ -26,7 +26,7 @@ class ProtocolError(RuntimeError):
 class Browser:
     """One chromium with one page: commands go to the page's session."""
 
-    def __init__(self, width=1000, height=700, executable=None):
+    def __init__(self, width=1000, height=700, executable=None, arguments=()):
         self._profile = tempfile.mkdtemp(prefix="halvora-chromium-")
         to_browser = os.pipe()
         from_browser = os.pipe()
@@ -49,7 +49,7 @@ class Browser:
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--no-first-run", "--disable-quic", "--disable-extensions", "--mute-audio",
              "--disable-dev-shm-usage",
-             f"--user-data-dir={self._profile}", f"--window-size={width},{height}", "about:blank"],
+             f"--user-data-dir={self._profile}", f"--window-size={width},{height}", *arguments, "about:blank"],
             close_fds=False, preexec_fn=on_three_and_four,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=None if os.environ.get("HALVORA_CHROMIUM_LOG") else subprocess.DEVNULL)
         for fd in (*to_browser, from_browser[1], command_end, reply_end):

@@ -192,6 +192,11 @@ function frameImage() {
   return frame.image;
 }
 
+// What tests and the benchmark read: how far the model has run, and when
+// the first picture reached the screen (milliseconds from navigation: the
+// start of the animation frame after the one that put it on the canvas).
+const probe = { ready: false, firstPictureMs: null, ticksRun: () => exports.halvora_ticks_run() };
+
 function putDrawnBoxes() {
   const count = exports.halvora_drawn_count();
   if (count === 0) return;
@@ -199,6 +204,10 @@ function putDrawnBoxes() {
   for (let i = 0; i < count; ++i) {
     const [box] = boxesAt(exports.halvora_drawn_box(i), 1);
     frame.context.putImageData(image, 0, 0, box.left, box.top, box.width, box.height);
+  }
+  if (probe.firstPictureMs === null) {
+    probe.firstPictureMs = 0;
+    requestAnimationFrame((shown) => { probe.firstPictureMs = shown; });
   }
 }
 
@@ -364,8 +373,8 @@ async function main() {
   layOut();
   $('refresh').focus();
   window.addEventListener('resize', () => state.running && layOut());
-  // Tests and the benchmark read how far the model has run.
-  window.halvora = { ticksRun: () => exports.halvora_ticks_run(), ready: true };
+  window.halvora = probe;
+  probe.ready = true;
   animate();
 }
 
