@@ -3,6 +3,7 @@
 // buffer (script to module) and the text buffer (module to script).
 // Boxes cross as four 32-bit integers: left, top, right, bottom.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -126,6 +127,29 @@ HALVORA_EXPORT(halvora_ticks_run) double halvora_ticks_run() { return static_cas
 
 HALVORA_EXPORT(halvora_interval_label) const char* halvora_interval_label() {
   return Text(Window().IntervalLabel());
+}
+
+// The model's stars as the last display frame drew them, for a test that
+// draws the same field on the desktop: for each star (level 0 from 0 to 49,
+// then level 1, ten per group from A to E) seven 32-bit words: Left, Top,
+// Width and Height as the bits of their singles, the fill and border colours,
+// and 1 when it is visible.
+HALVORA_EXPORT(halvora_stars) const std::uint32_t* halvora_stars() {
+  static std::array<std::uint32_t, 7 * halvora::kStarCount> words;
+  const halvora::StarField& field = Window().Field();
+  std::size_t i = 0;
+  const auto put = [&](const halvora::Star& star) {
+    for (const float value : {star.Left, star.Top, star.Width, star.Height}) words[i++] = std::bit_cast<std::uint32_t>(value);
+    words[i++] = star.FillColor;
+    words[i++] = star.BorderColor;
+    words[i++] = star.Visible ? 1 : 0;
+  };
+  for (int k = 0; k < halvora::kLevel0StarCount; ++k) put(field.Level0(k));
+  for (const halvora::Group g : {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D,
+                                 halvora::Group::E}) {
+    for (int k = 0; k < halvora::kStarsPerGroup; ++k) put(field.Level1(g, k));
+  }
+  return words.data();
 }
 
 // The Refresh prompts: whether a prompt waits after starting or answering.

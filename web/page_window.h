@@ -76,6 +76,8 @@ class PageWindow final : private PromptEffects {
 
   const std::string& IntervalLabel() const { return interval_label_; }
   // After Start.
+  const StarField& Field() const { return field_->Field(); }
+  // After Start.
   ReplayedPrompts& Prompts() { return *prompts_; }
   FramePixels& Pixels() { return pixels_; }
 

@@ -8,6 +8,7 @@ picture as drawn; its controls and dialog from the document.
 
 import base64
 import functools
+import subprocess
 import http.server
 import json
 import os
@@ -20,6 +21,8 @@ from devtools import Browser
 
 PAGE = os.environ.get("HALVORA_PAGE", os.path.join(os.path.dirname(__file__), "../../build/web/web/page"))
 SCREENSHOTS = os.environ.get("HALVORA_SCREENSHOTS")  # a folder to keep screenshots in, when set
+# The desktop's drawing of a field the page showed (desktop_scene_picture.cpp).
+DESKTOP_PICTURE = os.environ.get("HALVORA_DESKTOP_PICTURE")
 WIDTH, HEIGHT = 1000, 700
 
 # The level-1 stars' five colours, and the level-0 stars' green, as RGB.
@@ -379,6 +382,41 @@ class PageTest(unittest.TestCase):
         for _w, _h, ramp in sizes[1] + sizes[2]:
             self.assertLessEqual(ramp, 2)
         self.assertTrue(any(abs(b - 2 * a) <= 1 for a in one for b in two), f"ratio 1: {one}, ratio 2: {two}")
+
+
+    @unittest.skipUnless(DESKTOP_PICTURE, "HALVORA_DESKTOP_PICTURE names no desktop drawing program")
+    def test_the_same_field_gives_the_desktops_star_pixels(self):
+        for ratio in (1, 2):
+            with self.subTest(ratio=ratio):
+                self.open("?interval=20&no-hide-transients", device_scale_factor=ratio)
+                # Full screen: the frame without caption, as the desktop's picture draws it.
+                self.alt("u")
+                self.browser.wait_for("document.getElementById('frame').getBoundingClientRect().left === 0")
+                self.wait_ticks(25)
+                shown = self.evaluate(f"(() => ({{scene: halvora.scene(), pixels: {CANVAS_PIXELS}}}))()")
+                scene, page = shown["scene"], Picture(shown["pixels"])
+                self.assertEqual(scene["ratio"], ratio)
+                description = f"{scene['width']} {scene['height']} {ratio}\n" + " ".join(map(str, scene["stars"]))
+                drawn = subprocess.run([DESKTOP_PICTURE], input=description.encode(), capture_output=True,
+                                       check=True).stdout
+                header, width, height, _depth, pixels = drawn.split(maxsplit=4)
+                self.assertEqual((header, int(width), int(height)), (b"P6", page.width, page.height))
+                # The star area of both: inside the outline, below the line the
+                # window's border takes through its caption font (the picture's
+                # runs along the top edge).
+                stars = differing = 0
+                worst = None
+                for y in range(24 * ratio, page.height - 4 * ratio):
+                    for x in range(4 * ratio, page.width - 4 * ratio):
+                        mine = page.at(x, y)
+                        i = 3 * (y * page.width + x)
+                        theirs = tuple(pixels[i:i + 3])
+                        stars += mine != BACKGROUND
+                        if max(abs(a - b) for a, b in zip(mine, theirs)) > 1:
+                            differing += 1
+                            worst = worst or (x, y, mine, theirs)
+                self.assertGreater(stars, 2000 * ratio * ratio, "too few stars drawn to compare")
+                self.assertEqual(differing, 0, f"first differing pixel (x, y, page, desktop): {worst}")
 
 
 if __name__ == "__main__":

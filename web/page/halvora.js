@@ -195,7 +195,18 @@ function frameImage() {
 // What tests and the benchmark read: how far the model has run, and when
 // the first picture reached the screen (milliseconds from navigation: the
 // start of the animation frame after the one that put it on the canvas).
-const probe = { ready: false, firstPictureMs: null, ticksRun: () => exports.halvora_ticks_run() };
+const probe = {
+  ready: false,
+  firstPictureMs: null,
+  ticksRun: () => exports.halvora_ticks_run(),
+  // The frame's size, ratio and stars as the canvas shows them now.
+  scene: () => ({
+    width: frame.canvas.width / pixelRatio(),
+    height: frame.canvas.height / pixelRatio(),
+    ratio: pixelRatio(),
+    stars: Array.from(new Uint32Array(memory().buffer, exports.halvora_stars(), 700)),
+  }),
+};
 
 function putDrawnBoxes() {
   const count = exports.halvora_drawn_count();
