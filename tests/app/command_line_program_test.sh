@@ -67,8 +67,13 @@ run "$program" -display ":$n"
 expect_one_line 1 "no X server answers at ':$n'" "-display :$n, no X server"
 # A platform the toolkit cannot start, one line that says why: none of that
 # name, an empty name, and screens too large to hold, whose memory the
-# toolkit fails to get.
+# toolkit fails to get. Under AddressSanitizer an allocation that large is
+# the sanitizer's own error, never a std::bad_alloc the program could
+# answer, so the screens are tried in the plain build only.
+sanitized=false
+ldd "$program" 2>/dev/null | grep -q libasan && sanitized=true
 while IFS='|' read -r platform fragment; do
+  $sanitized && [[ $platform == vnc:* ]] && continue
   run "$program" -platform "$platform"
   expect_one_line 1 "$fragment" "-platform '$platform'"
 done <<'EOF'

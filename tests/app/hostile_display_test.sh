@@ -153,6 +153,9 @@ expect_bounded_when_grown() {
 }
 
 case_huge_target() {
+  # AddressSanitizer holds freed memory back in its quarantine, where the
+  # buffers of a repaint would count as resident: measured without it.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
   start_virtual_display 1024x768
   local grown window xlogo_pid=""
   for grown in screensaver_target main_window main_window_painted_by_qt; do
