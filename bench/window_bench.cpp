@@ -1,8 +1,9 @@
 // The real program's window on a real display: the ticks and paints it
 // delivers per second and the CPU the process burns while its timer runs at
 // a given interval. The interval is set the way the settings sequence sets
-// it; ticks are counted through the window's Ticked signal and paints by an
-// event filter on the star frame, so nothing in the shipped code is changed.
+// it; ticks are counted through the window's Ticked signal, the frame's
+// pictures through its Drawn signal and the pixels of Qt's paints by an event
+// filter on the star frame, so nothing in the shipped code is changed.
 //
 //   window_bench INTERVAL_MS SECONDS
 //
@@ -54,11 +55,11 @@ int main(int argc, char** argv) {
   settings.SetTickInterval(interval_ms);
   settings.SetIntervalLabel(halvora::IntervalLabelText(std::to_string(interval_ms)));
 
+  // Pixels through Qt's paint events; pictures sent out, whichever way the
+  // frame is drawn, through its Drawn signal.
   halvora::bench::PaintCounter paints(*window.fraHalvora());
-  // Drawn by the X server, the frame's drawings are not paint events.
-  if (window.fraHalvora()->DrawnByServer()) {
-    QObject::connect(window.fraHalvora(), &halvora::StarFrame::Drawn, &app, [&paints] { ++paints.paints; });
-  }
+  long long drawn = 0;
+  QObject::connect(window.fraHalvora(), &halvora::StarFrame::Drawn, &app, [&drawn] { ++drawn; });
   long long ticks = 0;
   QObject::connect(&window, &halvora::frmHalvora::Ticked, &app, [&ticks] { ++ticks; });
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   double cpu_at_start = 0.0;
   QTimer::singleShot(kSettleMs, Qt::PreciseTimer, &app, [&] {
     ticks = 0;
+    drawn = 0;
     paints.Reset();
     cpu_at_start = halvora::bench::ProcessCpuSeconds();
     wall.start();
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
       std::printf("interval_ms=%d seconds=%.3f ticks_per_s=%.1f paints_per_s=%.1f paint_kpixels_per_s=%.1f "
                   "cpu_percent=%.2f\n",
                   interval_ms, elapsed, static_cast<double>(ticks) / elapsed,
-                  static_cast<double>(paints.paints) / elapsed, static_cast<double>(paints.pixels) / elapsed / 1e3,
+                  static_cast<double>(drawn) / elapsed, static_cast<double>(paints.pixels) / elapsed / 1e3,
                   100.0 * cpu / elapsed);
       QApplication::quit();
     });

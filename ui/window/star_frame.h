@@ -18,31 +18,23 @@
 // read and the paint cannot tear the picture. Each look of star is drawn
 // once as a sprite (StarSprites) and painting copies sprites.
 //
-// Two ways of drawing, chosen once when the frame is made. On an X server
-// with RENDER (RenderSurface) the frame is a native window of its own that
-// Qt's backing store never touches: the sprites and the frame's strips live
-// in the server, each read of the model is drawn at once as fills and
-// composites, and Qt's paint events (exposes, a change of caption, colours
-// or size) redraw just their region the same way. Everywhere else (Wayland,
-// the offscreen platform, an X server without RENDER) Qt's painter draws
-// into the backing store, the changed boxes through update(). Both follow
-// the same FrameScene, sprites and chrome.
+// Two ways of drawing, chosen once when the frame is made (FrameSurface):
+// on an X server with RENDER the server draws the frame in a native window
+// of its own (ServerSurface); everywhere else (Wayland, the offscreen
+// platform, an X server without RENDER) Qt's painter draws it into the
+// backing store (PaintedSurface). Both follow the same FrameScene, sprites
+// and chrome, and both say when a picture went out (Drawn).
 #pragma once
 
 #include <memory>
-#include <vector>
 
-#include <QRect>
-#include <QRegion>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include "sim/star_field.h"
-#include "ui/logic/frame_scene.h"
-#include "ui/toolkit/frame_chrome.h"
-#include "ui/toolkit/star_sprites.h"
 #include "ui/toolkit/twips_scale.h"
-#include "ui/toolkit/x11/render_surface.h"
+#include "ui/window/frame_surface.h"
 
 namespace halvora {
 
@@ -52,7 +44,7 @@ class StarFrame : public QWidget {
  public:
   StarFrame(const StarField& field, const TwipsScale& scale, QWidget* parent = nullptr);
 
-  QString Caption() const { return caption_; }
+  QString Caption() const { return content_.caption; }
   void SetCaption(const QString& caption);
   // The screen's resolution changed: stars and caption are placed afresh.
   void SetScale(const TwipsScale& scale);
@@ -66,7 +58,7 @@ class StarFrame : public QWidget {
   void SetSeen(bool seen);
   // Whether the X server draws the frame (above). Once the frame has been
   // on a screen of a fractional device pixel ratio, Qt paints it for good.
-  bool DrawnByServer() const { return surface_ != nullptr; }
+  bool DrawnByServer() const { return surface_->DrawnByServer(); }
 
   // Drawn natively, the frame has no paint engine of Qt's.
   QPaintEngine* paintEngine() const override;
@@ -76,8 +68,8 @@ class StarFrame : public QWidget {
   QImage PaintedByQt() const;
 
  signals:
-  // The server was sent a drawing of the frame (a read of the model, an
-  // expose); drawn by Qt's painter, paint events are the drawings.
+  // A picture of the frame went out to the screen (a read of the model, an
+  // expose, a repaint), whichever way it is drawn.
   void Drawn();
 
  protected:
@@ -88,16 +80,6 @@ class StarFrame : public QWidget {
 
  private:
   void ReadModel();
-  // Hands the changed boxes to Qt as one region.
-  void AskForRepaint();
-  // The server's copies brought up to date (the window, the sprites, the
-  // strips); false while there is no window to draw in.
-  bool PrepareSurface();
-  // The frame's strips drawn again at `ratio` if they are stale.
-  void FollowChrome(qreal ratio);
-  void PaintNatively(const QRegion& region);
-  // From now on Qt paints the frame, as on a display without RENDER.
-  void LeaveTheServer();
   // Takes the palette's colours; whether they changed.
   bool RefreshInks();
   // The scene's geometry from the widget's size, font and caption.
@@ -105,25 +87,11 @@ class StarFrame : public QWidget {
 
   const StarField& field_;
   TwipsScale scale_;
-  QString caption_;
   bool seen_ = true;
   // The model changed while nobody could see the frame.
   bool behind_ = false;
-  FrameScene scene_;
-  StarSprites sprites_;
-  ChromeImages chrome_;
-  qreal chrome_ratio_ = 0.0;
-  FrameInks inks_;
-  std::unique_ptr<RenderSurface> surface_;
-  // The whole-number device pixel ratio the server's copies are drawn at.
-  int surface_ratio_ = 0;
-  // The frame's strips must be drawn and uploaded again.
-  bool chrome_stale_ = true;
-  // The changed boxes as handed to Qt.
-  QRegion repaint_region_;
-  std::vector<QRect> region_rects_;
-  // Room for the pieces of one box, kept.
-  SpritePieces pieces_;
+  FrameContent content_;
+  std::unique_ptr<FrameSurface> surface_;
 };
 
 }  // namespace halvora

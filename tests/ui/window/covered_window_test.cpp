@@ -38,20 +38,20 @@ TEST_F(CoveredWindow, FullyCoveredTheTicksGoOnAndTheFrameIsNotPainted) {
   cover.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
   ASSERT_TRUE(RunTicks(50));
-  frame_paints_.paints = 0;
+  frame_paints_ = 0;
   ASSERT_TRUE(RunTicks(300));
-  EXPECT_GT(frame_paints_.paints, 0);
+  EXPECT_GT(frame_paints_, 0);
 
   // Over all of it: nothing is painted while the ticks go on.
   cover.setGeometry(screen);
   ASSERT_TRUE(RunTicks(50));
-  frame_paints_.paints = 0;
+  frame_paints_ = 0;
   ASSERT_TRUE(RunTicks(300));
-  EXPECT_EQ(frame_paints_.paints, 0);
+  EXPECT_EQ(frame_paints_, 0);
 
   // Gone again: the frame catches up with every tick it missed.
   cover.hide();
-  ASSERT_TRUE(WaitUntil([&] { return frame_paints_.paints > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return frame_paints_ > 0; }));
   ExpectShownPictureIsWhole(window_, kSettleMs);
 }
 

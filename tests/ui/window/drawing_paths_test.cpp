@@ -18,8 +18,8 @@
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/frame_drawn.h"
 #include "tests/ui/window/picture_difference.h"
-#include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/x11/embedded_window.h"
@@ -30,6 +30,7 @@
 namespace halvora {
 namespace {
 
+using halvora::testing::DrawnAfter;
 using halvora::testing::LargestChannelDifference;
 
 constexpr double kDpi = 96.0;
@@ -164,12 +165,14 @@ class BothPaths : public ::testing::TestWithParam<FrameCase> {
     FrameOnScreen on_screen(path);
     EXPECT_EQ(on_screen.frame.DrawnByServer(), path == Path::kServer);
     if (GetParam().caption) on_screen.frame.SetCaption(QString::fromLatin1(kFrameCaption));
-    on_screen.surface.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&on_screen.surface));
-    QTest::qWait(2 * kDisplayFrameMs);
-    GetParam().place(on_screen.field, kFrameAt.width(), kFrameAt.height());
-    on_screen.frame.ModelChanged();
-    QTest::qWait(2 * kDisplayFrameMs);
+    EXPECT_TRUE(DrawnAfter(on_screen.frame, [&] {
+      on_screen.surface.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&on_screen.surface));
+    }));
+    EXPECT_TRUE(DrawnAfter(on_screen.frame, [&] {
+      GetParam().place(on_screen.field, kFrameAt.width(), kFrameAt.height());
+      on_screen.frame.ModelChanged();
+    }));
     background_ = ActiveBorderColor(on_screen.frame.palette()).rgb();
     return Grab(on_screen.surface, kFrameAt);
   }
@@ -213,10 +216,11 @@ class BothPathsInTheWindow : public ::testing::TestWithParam<WindowCase> {
     window.tmr0().Stop();
     StarField& field = window.Field();
     const QSize size = window.fraHalvora()->size();
-    EveryLevelOneColour(field, size.width(), size.height());
-    AcrossEachEdge(field, size.width(), size.height());
-    window.fraHalvora()->ModelChanged();
-    QTest::qWait(2 * kDisplayFrameMs);
+    EXPECT_TRUE(DrawnAfter(*window.fraHalvora(), [&] {
+      EveryLevelOneColour(field, size.width(), size.height());
+      AcrossEachEdge(field, size.width(), size.height());
+      window.fraHalvora()->ModelChanged();
+    }));
   }
 
   static QImage FullScreenLayout(Path path) {
@@ -224,8 +228,7 @@ class BothPathsInTheWindow : public ::testing::TestWithParam<WindowCase> {
     frmHalvora window(&Screen);
     EXPECT_EQ(window.fraHalvora()->DrawnByServer(), path == Path::kServer);
     EXPECT_TRUE(halvora::testing::ShowActive(window));
-    window.cmdFullScreen_Click();
-    QTest::qWait(2 * kDisplayFrameMs);
+    EXPECT_TRUE(DrawnAfter(*window.fraHalvora(), [&] { window.cmdFullScreen_Click(); }));
     Place(window);
     return Grab(window, window.rect());
   }
@@ -243,10 +246,11 @@ class BothPathsInTheWindow : public ::testing::TestWithParam<WindowCase> {
     Choose(path);
     frmHalvora window(&Screen, *target);
     EXPECT_EQ(window.fraHalvora()->DrawnByServer(), path == Path::kServer);
-    ShowEmbedded(window, *target);
-    target->SetInner(static_cast<std::uint32_t>(window.winId()));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(2 * kDisplayFrameMs);
+    EXPECT_TRUE(DrawnAfter(*window.fraHalvora(), [&] {
+      ShowEmbedded(window, *target);
+      target->SetInner(static_cast<std::uint32_t>(window.winId()));
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }));
     Place(window);
     return Grab(host, host.rect());
   }

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/frame_drawn.h"
 #include "ui/logic/window_layout.h"
 #include "ui/toolkit/colors.h"
-#include "ui/logic/tick_schedule.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
@@ -46,8 +46,7 @@ TEST_F(HiDpi, AStarIsDrawnAtDeviceResolutionWithAnAntialiasedEdge) {
   star.Top = static_cast<float>(scale.YToTwips(40));
   star.Visible = true;
   window_.tmr0().Stop();
-  window_.fraHalvora()->ModelChanged();
-  QTest::qWait(2 * kDisplayFrameMs);
+  EXPECT_TRUE(halvora::testing::DrawnAfter(*window_.fraHalvora(), [this] { window_.fraHalvora()->ModelChanged(); }));
 
   const QImage image = window_.fraHalvora()->grab().toImage();
   ASSERT_EQ(image.width(), 2 * window_.fraHalvora()->width()) << "device pixels";

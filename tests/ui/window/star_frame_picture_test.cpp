@@ -9,8 +9,8 @@
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "tests/ui/window/frame_drawn.h"
 #include "ui/toolkit/colors.h"
-#include "ui/logic/tick_schedule.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora {
@@ -43,11 +43,15 @@ class FramePicture : public ::testing::Test {
     star.Visible = true;
   }
 
-  // The picture once the frame has caught up with the model.
+  // The picture once the frame has caught up with the model: the frame is
+  // never shown, and the grab draws it.
   QImage Picture() {
-    frame_.ModelChanged();
-    QTest::qWait(2 * kDisplayFrameMs);
-    return surface_.grab().toImage();
+    QImage image;
+    EXPECT_TRUE(halvora::testing::DrawnAfter(frame_, [&] {
+      frame_.ModelChanged();
+      image = surface_.grab().toImage();
+    }));
+    return image;
   }
 
   static QColor At(const QImage& image, int frame_x, int frame_y) {

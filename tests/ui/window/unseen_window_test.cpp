@@ -32,12 +32,12 @@ TEST_F(Window, MinimisedTheTicksGoOnAndTheFrameIsNotPainted) {
   ASSERT_TRUE(RunTicks(50));
   window_.showMinimized();
   ASSERT_TRUE(RunTicks(50));  // the window system has had its say
-  frame_paints_.paints = 0;
+  frame_paints_ = 0;
   ASSERT_TRUE(RunTicks(300));
-  EXPECT_EQ(frame_paints_.paints, 0);
+  EXPECT_EQ(frame_paints_, 0);
 
   window_.showNormal();
-  ASSERT_TRUE(WaitUntil([&] { return frame_paints_.paints > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return frame_paints_ > 0; }));
   ExpectShownPictureIsWhole(window_, kSettleMs);
 }
 
@@ -46,9 +46,9 @@ TEST_F(Window, HiddenTheTicksGoOnAndTheFrameIsNotPainted) {
   window_.tmr0().SetInterval(1);
   window_.hide();
   ASSERT_TRUE(RunTicks(20));
-  frame_paints_.paints = 0;
+  frame_paints_ = 0;
   ASSERT_TRUE(RunTicks(300));
-  EXPECT_EQ(frame_paints_.paints, 0);
+  EXPECT_EQ(frame_paints_, 0);
   ASSERT_TRUE(ShowActive(window_));
   ExpectShownPictureIsWhole(window_, kSettleMs);
 }

@@ -47,13 +47,8 @@ inline void ExpectShownPictureIsWhole(frmHalvora& window, int settle_ms) {
 class WatchedWindow : public ::testing::Test {
  protected:
   explicit WatchedWindow(frmHalvora::ScreenSource screen = ReadPrimaryScreen) : window_(std::move(screen)) {
-    // Drawn by the X server, the frame's drawings are not paint events.
-    StarFrame* frame = window_.fraHalvora();
-    if (frame->DrawnByServer()) {
-      QObject::connect(frame, &StarFrame::Drawn, [this] { ++frame_paints_.paints; });
-    } else {
-      frame->installEventFilter(&frame_paints_);
-    }
+    // Every picture the frame sends out, whichever way it is drawn.
+    QObject::connect(window_.fraHalvora(), &StarFrame::Drawn, [this] { ++frame_paints_; });
     QObject::connect(&window_, &frmHalvora::Ticked, [this] { ++ticks_; });
   }
 
@@ -64,7 +59,8 @@ class WatchedWindow : public ::testing::Test {
   }
 
   frmHalvora window_;
-  PaintCount frame_paints_;
+  // Pictures of the frame sent out (StarFrame::Drawn).
+  int frame_paints_ = 0;
   int ticks_ = 0;
 };
 
