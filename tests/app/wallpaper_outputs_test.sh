@@ -13,9 +13,11 @@
 # is in (a frame callback pending or not), and a new one created: the field
 # comes back on each new output, the first output never stops changing, and
 # the program's memory and descriptors stay flat over the loop. Then the
-# first output's scale goes 1 -> 2 -> 1 right after a picture was sent: each
-# time its field is drawn again, the stars twice as wide at 2, and the other
-# output keeps changing.
+# first output's scale goes 1 -> 2 -> 1 while the program waits for the frame
+# callback of its last picture there (the outer sway stopped with SIGSTOP,
+# so the nested one draws no frame, and the wait read from the program's own
+# protocol log): each time its field is drawn again, the stars twice as wide
+# at 2, and the other output keeps changing.
 #
 # Usage: wallpaper_outputs_test.sh PROGRAM STAR_EDGES [SHOTS_DIRECTORY]
 set -euo pipefail
@@ -34,6 +36,8 @@ program_pid="" inner_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
   if [ -n "$inner_pid" ]; then kill "$inner_pid" 2>/dev/null || true; fi
+  # A stopped compositor takes no end signal.
+  if [ -n "${SWAY_PID:-}" ]; then kill -CONT "$SWAY_PID" 2>/dev/null || true; fi
   stop_sway
   rm -rf "$work"
 }
@@ -110,6 +114,19 @@ changes_from() {
   done
   fail "$3: $1 stopped changing"
 }
+# Whether the program's last picture on OUTPUT still waits for its frame
+# callback: the surface made for the output, the last frame request for it,
+# and no done event for that callback since.
+frame_pending() {
+  local log=$work/program.log output surface
+  output=$(sed -n "s/.*\(wl_output@[0-9]*\)\.name(\"$1\").*/\1/p" "$log" | head -n 1)
+  surface=$(sed -n "s/.*get_layer_surface(new id [^,]*, \(wl_surface@[0-9]*\), $output,.*/\1/p" "$log" | head -n 1)
+  [ -n "$surface" ] || fail "no layer surface on $1 in the program's log"
+  awk -v frame=" -> $surface.frame(new id " '
+    index($0, frame) { match($0, /wl_callback@[0-9]*/); pending = substr($0, RSTART, RLENGTH) }
+    pending != "" && index($0, " " pending ".done(") { pending = "" }
+    END { exit pending == "" }' "$log"
+}
 resources() { echo "$(awk '/^VmRSS/ {print $2}' "/proc/$program_pid/status") $(ls "/proc/$program_pid/fd" | wc -l)"; }
 
 add_output
@@ -119,8 +136,9 @@ second=$(tail -n 1 <<<"$names")
 copy=$(desktop_copy "$program")
 # Under AddressSanitizer freed memory is held back in quarantine, which would
 # read as growth; without the sanitizer the option is ignored.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 as_desktop_user "$copy" --wallpaper \
-  >"$work/program.log" 2>&1 &
+# Its protocol logged, to see its frame callbacks.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 as_desktop_user env WAYLAND_DEBUG=client "$copy" \
+  --wallpaper >"$work/program.log" 2>&1 &
 program_pid=$!
 field_on "$first" "$shots/outputs-first.png" "at the start"
 field_on "$second" "$shots/outputs-second.png" "at the start"
@@ -151,7 +169,13 @@ edges_at_1=$("$star_edges" "$shots/outputs-first.png") || fail "no star stands a
 read -r _ width_1 _ <<<"$edges_at_1"
 for scale in 2 1; do
   shot "$second" "$work/second-before.png" || fail "no screenshot of $second"
+  kill -STOP "$SWAY_PID"
+  sleep 0.5
+  pending=0
+  frame_pending "$first" && pending=1
   swaymsg output "$first" scale "$scale" >/dev/null 2>&1 || true
+  kill -CONT "$SWAY_PID"
+  [ "$pending" -eq 1 ] || fail "no frame callback was pending on $first when its scale went to $scale"
   width=0
   for _ in $(seq 50); do
     alive
@@ -164,7 +188,8 @@ for scale in 2 1; do
   [ "$width" -ge $((scale * width_1 - 1)) ] && [ "$width" -le $((scale * width_1 + 3)) ] ||
     fail "at scale $scale the stars are $width pixels wide, at the start $width_1"
   changes_from "$second" "$work/second-before.png" "while $first went to scale $scale"
-  echo "wallpaper_outputs_test: $first at scale $scale shows its field again ($edges); $second kept changing"
+  echo "wallpaper_outputs_test: $first, its scale set to $scale with a frame callback pending, shows its field" \
+    "again ($edges); $second kept changing"
 done
 
 kill -TERM "$program_pid"
