@@ -12,31 +12,16 @@ figure line of key=value pairs per run:
       the median time from navigation to the first picture on the screen
 """
 
-import functools
 import glob
-import http.server
 import os
 import statistics
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from devtools import Browser  # noqa: E402
+from devtools import Browser, serve_folder  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(page):
-    handler = functools.partial(QuietHandler, directory=os.path.abspath(page))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
 def descendants(root):
@@ -125,7 +110,7 @@ def measure_first_picture(browser, url, runs):
 
 def main():
     page, mode, *args = sys.argv[1:]
-    server, url = serve(page)
+    server, url = serve_folder(page)
     browser = Browser(WIDTH, HEIGHT)
     try:
         if mode == "cpu":

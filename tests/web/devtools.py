@@ -10,6 +10,8 @@ download.
 
 import base64
 import fcntl
+import functools
+import http.server
 import json
 import os
 import shutil
@@ -21,6 +23,20 @@ import time
 
 class ProtocolError(RuntimeError):
     pass
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve_folder(folder):
+    """Serves `folder` over HTTP on a free port of 127.0.0.1 from a thread of
+    its own, as any static host would; the server and its address."""
+    handler = functools.partial(_QuietHandler, directory=os.path.abspath(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
 class Browser:

@@ -7,17 +7,13 @@ picture as drawn; its controls and dialog from the document.
 """
 
 import base64
-import functools
-import subprocess
-import http.server
 import json
 import os
-import re
-import threading
+import subprocess
 import time
 import unittest
 
-from devtools import Browser
+from devtools import Browser, serve_folder
 
 PAGE = os.environ.get("HALVORA_PAGE", os.path.join(os.path.dirname(__file__), "../../build/web/web/page"))
 SCREENSHOTS = os.environ.get("HALVORA_SCREENSHOTS")  # a folder to keep screenshots in, when set
@@ -136,18 +132,10 @@ class Picture:
         return ramp
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=os.path.abspath(PAGE))
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.server, cls.url = serve_folder(PAGE)
         cls.browser = Browser(WIDTH, HEIGHT)
 
     @classmethod
@@ -383,6 +371,25 @@ class PageTest(unittest.TestCase):
             self.assertLessEqual(ramp, 2)
         self.assertTrue(any(abs(b - 2 * a) <= 1 for a in one for b in two), f"ratio 1: {one}, ratio 2: {two}")
 
+
+    def test_a_hidden_page_runs_and_paints_nothing(self):
+        self.open("?interval=1")
+        self.wait_ticks(50)
+        # Freezing leaves the page hidden in headless chromium, as a tab in
+        # the background is: no animation frames, so no ticks and no drawing.
+        # (It does not come back to view there; the one capped burst on its
+        # return is the tick schedule's, which its own tests hold.)
+        self.browser.send("Page.setWebLifecycleState", {"state": "frozen"})
+        self.browser.send("Page.setWebLifecycleState", {"state": "active"})
+        self.assertEqual(self.evaluate("document.visibilityState"), "hidden")
+        hidden_at = self.ticks()
+        painted = self.evaluate("""(() => { window.puts = 0; const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function (...a) { ++window.puts; return put.apply(this, a); };
+            return true; })()""")
+        self.assertTrue(painted)
+        time.sleep(1)
+        self.assertEqual(self.ticks(), hidden_at)
+        self.assertEqual(self.evaluate("window.puts"), 0)
 
     @unittest.skipUnless(DESKTOP_PICTURE, "HALVORA_DESKTOP_PICTURE names no desktop drawing program")
     def test_the_same_field_gives_the_desktops_star_pixels(self):
