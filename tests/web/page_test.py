@@ -373,23 +373,28 @@ class PageTest(unittest.TestCase):
 
 
     def test_a_hidden_page_runs_and_paints_nothing(self):
-        self.open("?interval=1")
-        self.wait_ticks(50)
-        # Freezing leaves the page hidden in headless chromium, as a tab in
-        # the background is: no animation frames, so no ticks and no drawing.
-        # (It does not come back to view there; the one capped burst on its
-        # return is the tick schedule's, which its own tests hold.)
-        self.browser.send("Page.setWebLifecycleState", {"state": "frozen"})
-        self.browser.send("Page.setWebLifecycleState", {"state": "active"})
-        self.assertEqual(self.evaluate("document.visibilityState"), "hidden")
-        hidden_at = self.ticks()
-        painted = self.evaluate("""(() => { window.puts = 0; const put = CanvasRenderingContext2D.prototype.putImageData;
-            CanvasRenderingContext2D.prototype.putImageData = function (...a) { ++window.puts; return put.apply(this, a); };
-            return true; })()""")
-        self.assertTrue(painted)
-        time.sleep(1)
-        self.assertEqual(self.ticks(), hidden_at)
-        self.assertEqual(self.evaluate("window.puts"), 0)
+        # A browser of its own: a page once hidden stays hidden in headless
+        # chromium, and the other tests need theirs in view.
+        browser = Browser(WIDTH, HEIGHT)
+        try:
+            browser.open(self.url + "?interval=1")
+            browser.wait_for("halvora.ticksRun() >= 50")
+            # Freezing leaves the page hidden, as a tab in the background is:
+            # no animation frames, so no ticks and no drawing. (It does not
+            # come back to view there; the one capped burst on its return is
+            # the tick schedule's, which its own tests hold.)
+            browser.send("Page.setWebLifecycleState", {"state": "frozen"})
+            browser.send("Page.setWebLifecycleState", {"state": "active"})
+            self.assertEqual(browser.evaluate("document.visibilityState"), "hidden")
+            hidden_at = browser.evaluate("halvora.ticksRun()")
+            browser.evaluate("""(() => { window.puts = 0; const put = CanvasRenderingContext2D.prototype.putImageData;
+                CanvasRenderingContext2D.prototype.putImageData = function (...a) { ++window.puts; return put.apply(this, a); };
+            })()""")
+            time.sleep(1)
+            self.assertEqual(browser.evaluate("halvora.ticksRun()"), hidden_at)
+            self.assertEqual(browser.evaluate("window.puts"), 0)
+        finally:
+            browser.close()
 
     @unittest.skipUnless(DESKTOP_PICTURE, "HALVORA_DESKTOP_PICTURE names no desktop drawing program")
     def test_the_same_field_gives_the_desktops_star_pixels(self):
