@@ -9,11 +9,12 @@
 //
 // The frame: a rectangle filled with the background colour (the desktop's
 // active border), an etched outline two pixels thick whose top edge starts
-// at border_top (through the middle of the caption's line), and the caption in a box of its own
-// on that edge, filled with the background and drawn over everything else.
-// Stars are clipped to StarArea(): inside the outline and clear of the
-// caption box. So a star never touches the outline or the caption, and
-// only an expose or a change of the frame itself needs them drawn again.
+// at border_top (through the middle of the caption's line), and the caption
+// in a box of its own on that edge, filled with the background and drawn
+// over everything else. Stars are clipped to StarArea(): inside the outline
+// and clear of the caption box. So a star never touches the outline or the
+// caption, and only an expose or a change of the frame itself needs them
+// drawn again.
 //
 // Read(field) follows the model. For each star, in StarPaintOrder() (back to
 // front): whether it can change the picture at all (visible, and not a
