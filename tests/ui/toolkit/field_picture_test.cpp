@@ -2,20 +2,25 @@
 // buffers that take turns (as on a Wayland surface), what each missed
 // painted again or copied from the other: after every tick the buffer just
 // painted holds exactly the picture a whole repaint would give, at device
-// pixel ratios 1 and 2, with stars across the border.
+// pixel ratios 1 and 2, with stars across the border; and that picture is
+// the one Qt's painter draws of the same scene.
 #include "ui/toolkit/field_picture.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "tests/named_cases.h"
 #include "ui/logic/buffer_damage.h"
 #include "ui/logic/running_field.h"
+#include "ui/logic/scene_walk.h"
 #include "ui/toolkit/colors.h"
+#include "ui/toolkit/painter_sink.h"
 #include "ui/toolkit/wayland/shm_buffer.h"
 
 namespace halvora {
@@ -90,6 +95,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldPictureTurns,
                                            PictureCase{"Ratio1Copied", 1, true, true},
                                            PictureCase{"Ratio2CopiedLevel0Shown", 2, false, true}),
                          halvora::testing::CaseName());
+
+// The picture the Wayland surface shows (written into memory) against the
+// one Qt's painter draws of the same scene, with the same sprites and strips,
+// after the stars have moved about: the same pixels, at ratios 1 and 2, with
+// the level-0 stars shown and hidden.
+TEST_P(FieldPictureTurns, ShowsWhatQtsPainterDrawsOfTheSameScene) {
+  const PictureCase& c = GetParam();
+  const QSize size(200, 120);
+  StartingValues start;
+  start.Give("hide-transients", c.hide_transients ? 1 : 0);
+  RunningField output = FieldAlone(start, LogicalPixelsToTwips(size.width(), size.height()), 11);
+  for (int tick = 0; tick < 120; ++tick) output.Tick();
+  const QPalette colors = FallbackPalette();
+  const PixelDensity density{kLogicalDpi, kLogicalDpi};
+  const PixelBox whole{0, 0, size.width(), size.height()};
+
+  FieldPicture picture(colors, density);
+  picture.SetGeometry(size, c.ratio);
+  std::vector<PixelBox> changed;
+  picture.Follow(output.Field(), changed);
+  QImage shown = Blank(size, c.ratio);
+  picture.Paint(shown, {whole});
+
+  // The same frame as the picture's: no caption, the outline along the top edge.
+  const FrameGeometry geometry{size.width(), size.height(), 0, {}};
+  FrameScene scene(density);
+  scene.SetGeometry(geometry);
+  scene.Read(output.Field());
+  const FrameInks inks = FrameInks::Of(colors);
+  StarSprites sprites;
+  sprites.Follow(scene.Looks(), inks.background, c.ratio);
+  ChromeImages chrome;
+  chrome.Draw({geometry, inks, QString(), QFont(), static_cast<int>(kLogicalDpi), static_cast<int>(kLogicalDpi)},
+              c.ratio);
+  QImage painted = Blank(size, c.ratio);
+  {
+    QPainter painter(&painted);
+    PainterSink sink(painter, inks.background, sprites, chrome);
+    SpritePieces pieces;
+    DrawSceneArea(scene, whole, sink, pieces);
+  }
+  EXPECT_EQ(shown, painted);
+  // Stars were drawn: a case that drew nothing would compare equal for nothing.
+  const QImage bare = [&] {
+    QImage image = Blank(size, c.ratio);
+    FieldPicture empty(colors, density);
+    empty.SetGeometry(size, c.ratio);
+    empty.Paint(image, {whole});
+    return image;
+  }();
+  int star_pixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) star_pixels += shown.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
+  }
+  EXPECT_GT(star_pixels, 200);
+}
 
 // What a picture holds with no star in it: the background inside, and along
 // every edge the etched outline, a dark and a light line within the outer

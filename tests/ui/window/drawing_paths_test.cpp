@@ -1,16 +1,19 @@
 // On a real X server (CTest starts a virtual one, at device pixel ratios 1
 // and 2): the frame the X server draws with RENDER shows the picture Qt's
-// painter draws, case by case. Stars, border and caption stand on the same
-// pixels; a colour channel may differ by one where the server's blending of
-// a star's antialiased edge rounds the other way.
+// painter draws, case by case, and the Wayland surface's picture of the same
+// field (written into memory) shows the same inside. Stars, border and
+// caption stand on the same pixels; a colour channel may differ by one where
+// the server's blending of a star's antialiased edge rounds the other way.
 //
-// Set HALVORA_TEST_PICTURES to a folder to keep both pictures of each case.
+// Set HALVORA_TEST_PICTURES to a folder to keep the pictures of each case.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -22,6 +25,7 @@
 #include "tests/ui/window/picture_difference.h"
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"
+#include "ui/toolkit/field_picture.h"
 #include "ui/toolkit/x11/embedded_window.h"
 #include "ui/toolkit/x11/foreign_window.h"
 #include "ui/window/main_window.h"
@@ -135,12 +139,15 @@ QImage Grab(QWidget& window, const QRect& area) {
 }
 
 // Keeps the pictures where HALVORA_TEST_PICTURES says, for a look.
-void Keep(const char* name, const QImage& server, const QImage& painter) {
+void Keep(const char* name, const QImage& server, const QImage& painter, const QImage& wayland = QImage()) {
   const QString folder = qEnvironmentVariable("HALVORA_TEST_PICTURES");
   if (folder.isEmpty()) return;
   const QString ratio = QString::number(qApp->devicePixelRatio());
   server.save(QDir(folder).filePath(QStringLiteral("%1@%2-server.png").arg(QLatin1String(name), ratio)));
   painter.save(QDir(folder).filePath(QStringLiteral("%1@%2-qt.png").arg(QLatin1String(name), ratio)));
+  if (!wayland.isNull()) {
+    wayland.save(QDir(folder).filePath(QStringLiteral("%1@%2-wayland.png").arg(QLatin1String(name), ratio)));
+  }
 }
 
 // Pixels that differ from the frame's background: a case that drew nothing
@@ -154,7 +161,7 @@ int PixelsUnlike(const QImage& image, QRgb background) {
   return count;
 }
 
-class BothPaths : public ::testing::TestWithParam<FrameCase> {
+class EveryPath : public ::testing::TestWithParam<FrameCase> {
  protected:
   void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")); }
   void TearDown() override { qunsetenv("HALVORA_X11_RENDER"); }
@@ -173,23 +180,60 @@ class BothPaths : public ::testing::TestWithParam<FrameCase> {
       GetParam().place(on_screen.field, kFrameAt.width(), kFrameAt.height());
       on_screen.frame.ModelChanged();
     }));
-    background_ = ActiveBorderColor(on_screen.frame.palette()).rgb();
+    colors_ = on_screen.frame.palette();
+    background_ = ActiveBorderColor(colors_).rgb();
+    caption_line_ = QFontMetrics(on_screen.frame.font()).height();
     return Grab(on_screen.surface, kFrameAt);
   }
 
+  // The case as a Wayland background shows it: the same field in a picture
+  // of the frame's size, written into memory at the display's ratio.
+  QImage WaylandPicture() const {
+    StarField field;
+    field.ApplyLevel0Color();
+    field.ResetStars();
+    GetParam().place(field, kFrameAt.width(), kFrameAt.height());
+    const int ratio = qRound(qApp->devicePixelRatio());
+    FieldPicture picture(colors_, {kDpi, kDpi});
+    picture.SetGeometry(kFrameAt.size(), ratio);
+    std::vector<PixelBox> changed;
+    picture.Follow(field, changed);
+    QImage image(kFrameAt.size() * ratio, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    picture.Paint(image, {{0, 0, kFrameAt.width(), kFrameAt.height()}});
+    return image;
+  }
+
+  // The background picture has no caption and its outline runs along the
+  // top edge: it shows what the frame shows inside the outline below the
+  // caption's line, the background and the stars.
+  QImage Inside(const QImage& picture) const {
+    const int r = qRound(qApp->devicePixelRatio());
+    constexpr int kOutline = 2;
+    return picture.copy(kOutline * r, caption_line_ * r, (kFrameAt.width() - 2 * kOutline) * r,
+                        (kFrameAt.height() - kOutline - caption_line_) * r);
+  }
+
+  QPalette colors_;
   QRgb background_ = 0;
+  int caption_line_ = 0;
 };
 
-TEST_P(BothPaths, ShowTheSamePicture) {
+TEST_P(EveryPath, ShowsTheSamePicture) {
   const QImage server = Picture(Path::kServer);
   const QImage painter = Picture(Path::kQtPainter);
-  Keep(GetParam().name, server, painter);
+  const QImage wayland = WaylandPicture();
+  Keep(GetParam().name, server, painter, wayland);
   ASSERT_EQ(server.size(), painter.size());
+  ASSERT_EQ(wayland.size(), painter.size());
   EXPECT_GT(PixelsUnlike(painter, background_), 200) << "the case shows stars and a border";
   EXPECT_LE(LargestChannelDifference(server, painter), 1);
+  EXPECT_GT(PixelsUnlike(Inside(wayland), background_), 100) << "the case shows stars inside";
+  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(painter)), 1);
+  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(server)), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BothPaths,
+INSTANTIATE_TEST_SUITE_P(Cases, EveryPath,
                          ::testing::Values(FrameCase{"EveryLevelOneColour", EveryLevelOneColour, false},
                                            FrameCase{"LevelZeroShown", LevelZeroShown, false},
                                            FrameCase{"LevelZeroHidden", LevelZeroHidden, false},
@@ -264,6 +308,8 @@ TEST_P(BothPathsInTheWindow, ShowTheSamePicture) {
   Keep(GetParam().name, server, painter);
   ASSERT_FALSE(server.isNull());
   ASSERT_EQ(server.size(), painter.size());
+  const QRgb background = ActiveBorderColor(QGuiApplication::palette()).rgb();
+  EXPECT_GT(PixelsUnlike(painter, background), 200) << "the case shows stars and a border";
   EXPECT_LE(LargestChannelDifference(server, painter), 1);
 }
 
