@@ -4,6 +4,7 @@
 // field (written into memory) shows the same inside. Stars, border and
 // caption stand on the same pixels; a colour channel may differ by one where
 // the server's blending of a star's antialiased edge rounds the other way.
+// CTest runs it on screens of 24, 16 and 30 bits a pixel too.
 //
 // Set HALVORA_TEST_PICTURES to a folder to keep the pictures of each case.
 #include <gtest/gtest.h>
@@ -150,6 +151,18 @@ void Keep(const char* name, const QImage& server, const QImage& painter, const Q
   }
 }
 
+// How far a colour channel of two pictures on this screen may differ: one,
+// where a blend of a star's edge rounds the other way. On a screen of fewer
+// than eight bits a channel, two of the screen's steps: Qt's painter blends
+// at eight bits and its picture is cut to the screen's after, where the
+// server blends what the screen holds, so each rounds at another stage.
+int Tolerance() {
+  const int depth = QGuiApplication::primaryScreen()->depth();
+  if (depth >= 24) return 1;
+  const int steps = (1 << (depth / 3)) - 1;
+  return 2 * ((255 + steps - 1) / steps);
+}
+
 // Pixels that differ from the frame's background: a case that drew nothing
 // would compare equal for nothing.
 int PixelsUnlike(const QImage& image, QRgb background) {
@@ -227,10 +240,10 @@ TEST_P(EveryPath, ShowsTheSamePicture) {
   ASSERT_EQ(server.size(), painter.size());
   ASSERT_EQ(wayland.size(), painter.size());
   EXPECT_GT(PixelsUnlike(painter, background_), 200) << "the case shows stars and a border";
-  EXPECT_LE(LargestChannelDifference(server, painter), 1);
+  EXPECT_LE(LargestChannelDifference(server, painter), Tolerance());
   EXPECT_GT(PixelsUnlike(Inside(wayland), background_), 100) << "the case shows stars inside";
-  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(painter)), 1);
-  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(server)), 1);
+  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(painter)), Tolerance());
+  EXPECT_LE(LargestChannelDifference(Inside(wayland), Inside(server)), Tolerance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryPath,
@@ -310,7 +323,7 @@ TEST_P(BothPathsInTheWindow, ShowTheSamePicture) {
   ASSERT_EQ(server.size(), painter.size());
   const QRgb background = ActiveBorderColor(QGuiApplication::palette()).rgb();
   EXPECT_GT(PixelsUnlike(painter, background), 200) << "the case shows stars and a border";
-  EXPECT_LE(LargestChannelDifference(server, painter), 1);
+  EXPECT_LE(LargestChannelDifference(server, painter), Tolerance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BothPathsInTheWindow,

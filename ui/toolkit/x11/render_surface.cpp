@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/toolkit/pixel_rects.h"
+#include "ui/toolkit/x11/drawing_errors.h"
 #include "ui/toolkit/x11/x11_connection.h"
 
 namespace halvora {
@@ -61,18 +62,18 @@ struct RenderSurface::Formats {
   XcbReply<xcb_render_query_pict_formats_reply_t> reply{nullptr, &std::free};
   std::uint32_t argb32 = 0;
 
-  // The format of windows of `visual`, and its depth; 0 when none.
-  std::pair<std::uint32_t, std::uint8_t> OfVisual(xcb_visualid_t visual) const {
+  // The format of windows of `visual`; 0 when none.
+  std::uint32_t OfVisual(xcb_visualid_t visual) const {
     for (auto screen = xcb_render_query_pict_formats_screens_iterator(reply.get()); screen.rem > 0;
          xcb_render_pictscreen_next(&screen)) {
       for (auto depth = xcb_render_pictscreen_depths_iterator(screen.data); depth.rem > 0;
            xcb_render_pictdepth_next(&depth)) {
         for (auto v = xcb_render_pictdepth_visuals_iterator(depth.data); v.rem > 0; xcb_render_pictvisual_next(&v)) {
-          if (v.data->visual == visual) return {v.data->format, depth.data->depth};
+          if (v.data->visual == visual) return v.data->format;
         }
       }
     }
-    return {0, 0};
+    return 0;
   }
 };
 
@@ -98,15 +99,13 @@ std::unique_ptr<RenderSurface> RenderSurface::Open() {
 }
 
 RenderSurface::RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats)
-    : connection_(connection), formats_(std::move(formats)) {}
+    : connection_(connection), formats_(std::move(formats)), errors_(std::make_unique<DrawingErrors>(connection)) {}
 
 RenderSurface::~RenderSurface() {
   FreePictures(sprites_);
   FreePictures(chrome_);
   if (picture_ != 0) xcb_render_free_picture(connection_, picture_);
-  for (std::uint32_t gc : upload_gc_) {
-    if (gc != 0) xcb_free_gc(connection_, gc);
-  }
+  if (upload_gc_ != 0) xcb_free_gc(connection_, upload_gc_);
   xcb_flush(connection_);
 }
 
@@ -117,12 +116,9 @@ bool RenderSurface::Attach(std::uint32_t window) {
   const auto attributes =
       Owned(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
   if (attributes == nullptr) return false;
-  const auto [format, depth] = formats_->OfVisual(attributes->visual);
+  const std::uint32_t format = formats_->OfVisual(attributes->visual);
   if (format == 0) return false;
-  if (format != window_format_) FreePictures(chrome_);  // made for the old window's format
   window_ = window;
-  window_format_ = format;
-  window_depth_ = depth;
   picture_ = xcb_generate_id(connection_);
   xcb_render_create_picture(connection_, picture_, window, format, 0, nullptr);
   return true;
@@ -140,17 +136,16 @@ void RenderSurface::FreePictures(std::vector<std::uint32_t>& pictures) {
   pictures.clear();
 }
 
-std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image, std::uint8_t depth,
-                                    std::uint32_t format) {
+std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image) {
+  constexpr std::uint8_t depth = 32;
   if (image.words == nullptr || image.width <= 0 || image.height <= 0 || window_ == 0) return 0;
   const auto width = static_cast<std::uint16_t>(image.width);
   const auto height = static_cast<std::uint16_t>(image.height);
   const xcb_pixmap_t pixmap = xcb_generate_id(connection_);
-  xcb_create_pixmap(connection_, depth, pixmap, window_, width, height);
-  std::uint32_t& gc = upload_gc_[depth];
-  if (gc == 0) {
-    gc = xcb_generate_id(connection_);
-    xcb_create_gc(connection_, gc, pixmap, 0, nullptr);
+  const unsigned first = xcb_create_pixmap(connection_, depth, pixmap, window_, width, height).sequence;
+  if (upload_gc_ == 0) {
+    upload_gc_ = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, upload_gc_, pixmap, 0, nullptr);
   }
   // As many whole rows a request as the server takes.
   const std::size_t stride = static_cast<std::size_t>(image.stride) * sizeof(std::uint32_t);
@@ -158,14 +153,14 @@ std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image, 
   const int rows_per_request = std::max(1, static_cast<int>(max_bytes / stride));
   for (int row = 0; row < image.height; row += rows_per_request) {
     const int rows = std::min(rows_per_request, image.height - row);
-    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, upload_gc_, width, static_cast<std::uint16_t>(rows), 0,
                   static_cast<std::int16_t>(row), 0, depth, static_cast<std::uint32_t>(stride * rows),
                   reinterpret_cast<const std::uint8_t*>(&image.At(0, row)));
   }
   const xcb_render_picture_t picture = xcb_generate_id(connection_);
-  xcb_render_create_picture(connection_, picture, pixmap, format, 0, nullptr);
+  xcb_render_create_picture(connection_, picture, pixmap, formats_->argb32, 0, nullptr);
   // The picture keeps the pixels.
-  xcb_free_pixmap(connection_, pixmap);
+  errors_->Sent(first, xcb_free_pixmap(connection_, pixmap).sequence);
   return picture;
 }
 
@@ -183,7 +178,7 @@ void RenderSurface::FollowSprites(const SpriteSet& sprites) {
     const SpritePixels& sprite = sprites.At(static_cast<int>(i));
     // Premultiplied ARGB32, as the server's a8r8g8b8 lies in memory.
     const WordRows<const std::uint32_t> words{sprite.argb.data(), sprite.width, sprite.height, sprite.width};
-    sprites_.push_back(sprite.argb.empty() ? 0 : Upload(words, 32, formats_->argb32));
+    sprites_.push_back(sprite.argb.empty() ? 0 : Upload(words));
   }
 }
 
@@ -191,7 +186,9 @@ void RenderSurface::SetChrome(const ChromeWords& chrome) {
   FreePictures(chrome_);
   chrome_strips_ = chrome.boxes;
   if (window_ == 0) return;
-  for (const auto& image : chrome.images) chrome_.push_back(Upload(image, window_depth_, window_format_));
+  // As ARGB32 pictures, like the sprites: the server turns them into the
+  // window's own format as it copies them, whatever its depth (15, 16, 24, 30).
+  for (const auto& image : chrome.images) chrome_.push_back(Upload(image));
 }
 
 void RenderSurface::ClipTo(const QRegion& region) {

@@ -17,7 +17,8 @@
 // 32-bit ARGB format, and its images are 32 bits a pixel in this client's
 // byte order (the sprites are uploaded as they lie in memory). Setting the
 // environment variable HALVORA_X11_RENDER=0 keeps the toolkit's own painting.
-// Runs on the GUI thread, on Qt's own X connection.
+// An X error of a request that draws the frame is said in one line
+// (DrawingErrors). Runs on the GUI thread, on Qt's own X connection.
 #pragma once
 
 #include <array>
@@ -37,6 +38,8 @@
 struct xcb_connection_t;
 
 namespace halvora {
+
+class DrawingErrors;
 
 class RenderSurface final : public SceneSink {
  public:
@@ -78,22 +81,21 @@ class RenderSurface final : public SceneSink {
   struct Formats;
 
   RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats);
-  // A picture holding `image`, drawn in a pixmap of `depth` with `format`.
-  std::uint32_t Upload(const WordRows<const std::uint32_t>& image, std::uint8_t depth, std::uint32_t format);
+  // A premultiplied ARGB32 picture holding `image`.
+  std::uint32_t Upload(const WordRows<const std::uint32_t>& image);
   void FreePictures(std::vector<std::uint32_t>& pictures);
 
   xcb_connection_t* connection_;
   std::unique_ptr<Formats> formats_;
+  std::unique_ptr<DrawingErrors> errors_;
   std::uint32_t window_ = 0;
   std::uint32_t picture_ = 0;
-  std::uint32_t window_format_ = 0;
-  std::uint8_t window_depth_ = 0;
   std::vector<std::uint32_t> sprites_;
   std::uint64_t sprite_generation_ = 0;
   std::vector<std::uint32_t> chrome_;
   std::array<PixelBox, 4> chrome_strips_{};
-  // A graphics context per depth, for uploads (keyed by depth).
-  std::array<std::uint32_t, 33> upload_gc_{};
+  // The graphics context of uploads, for pixmaps of 32 bits depth.
+  std::uint32_t upload_gc_ = 0;
   std::uint32_t background_{};  // 0xRRGGBB
   int ratio_ = 1;
 };
