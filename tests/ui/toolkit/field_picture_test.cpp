@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/named_cases.h"
+#include "tests/ui/window/picture_difference.h"
 #include "ui/logic/buffer_damage.h"
 #include "ui/logic/running_field.h"
 #include "ui/logic/scene_walk.h"
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldPictureTurns,
 
 // The picture the Wayland surface shows (written into memory) against the
 // one Qt's painter draws of the same scene, with the same sprites and strips,
-// after the stars have moved about: the same pixels, at ratios 1 and 2, with
+// after the stars have moved about: the same pixels, but that a colour
+// channel of a star's edge may round one step apart, at ratios 1 and 2, with
 // the level-0 stars shown and hidden.
 TEST_P(FieldPictureTurns, ShowsWhatQtsPainterDrawsOfTheSameScene) {
   const PictureCase& c = GetParam();
@@ -136,7 +138,8 @@ TEST_P(FieldPictureTurns, ShowsWhatQtsPainterDrawsOfTheSameScene) {
     SpritePieces pieces;
     DrawSceneArea(scene, whole, sink, pieces);
   }
-  EXPECT_EQ(shown, painted);
+  // Qt's painter may round a blend of a star's edge one step the other way.
+  EXPECT_LE(testing::LargestChannelDifference(shown, painted), 1);
   // Stars were drawn: a case that drew nothing would compare equal for nothing.
   const QImage bare = [&] {
     QImage image = Blank(size, c.ratio);
