@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/named_cases.h"
-#include "tests/ui/window/picture_difference.h"
+#include "tests/ui/toolkit/picture_difference.h"
 #include "ui/logic/buffer_damage.h"
 #include "ui/logic/running_field.h"
 #include "ui/logic/scene_walk.h"

@@ -23,7 +23,7 @@
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/frame_drawn.h"
-#include "tests/ui/window/picture_difference.h"
+#include "tests/ui/toolkit/picture_difference.h"
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"

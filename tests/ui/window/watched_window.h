@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "tests/ui/window/picture_difference.h"
+#include "tests/ui/toolkit/picture_difference.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
