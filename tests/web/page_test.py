@@ -297,6 +297,21 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.text("full-screen"), "Full Screen")
         self.assertEqual(self.browser.console_errors(), [])
 
+    def test_the_window_follows_the_pages_size(self):
+        self.open()
+        self.browser.send("Emulation.setDeviceMetricsOverride",
+                          {"width": 800, "height": 500, "deviceScaleFactor": 1, "mobile": False})
+        self.browser.wait_for("document.getElementById('frame').getBoundingClientRect().width !== "
+                              f"{NORMAL_FRAME['width']}")
+        self.assertEqual(self.box_of("frame"), {"left": 7, "top": 7, "width": round((800 * 15 - 200) / 15),
+                                                "height": round((500 * 15 - 300 - 495) / 15)})
+        # Full Screen's button stands 100 twips in from the new corner.
+        button = self.box_of("full-screen")
+        self.assertEqual((button["left"] + button["width"], button["top"] + button["height"]),
+                         (800 - round(100 / 15), 500 - round(100 / 15)))
+        self.wait_ticks(3)
+        self.assertEqual(self.evaluate("[frame.width, frame.height]"), [787, 447])
+
     def test_exit_and_escape_end_the_animation(self):
         for how in ("alt-x", "escape", "click"):
             with self.subTest(how):
