@@ -9,7 +9,10 @@
 #include <string_view>
 
 #include "ui/logic/frame_scene.h"
+#include "ui/logic/settings_sequence.h"
+#include "ui/logic/tick_schedule.h"
 #include "ui/logic/window_constants.h"
+#include "web/page_numbers.h"
 #include "web/page_window.h"
 
 #define HALVORA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -127,6 +130,12 @@ HALVORA_EXPORT(halvora_ticks_run) double halvora_ticks_run() { return static_cas
 
 HALVORA_EXPORT(halvora_interval_label) const char* halvora_interval_label() {
   return Text(Window().IntervalLabel());
+}
+
+// The label's text for the longest interval, which the label's font must fit.
+HALVORA_EXPORT(halvora_widest_interval_label) const char* halvora_widest_interval_label() {
+  halvora::PageNumbers numbers;
+  return Text(halvora::IntervalLabelText(numbers.WriteNumber(halvora::kMaxTickIntervalMs)));
 }
 
 // The model's stars as the last display frame drew them, for a test that

@@ -203,6 +203,8 @@ class Browser:
         except subprocess.TimeoutExpired:
             self._process.kill()
             self._process.wait()
+        self._writer.close()
+        self._reader.close()
         shutil.rmtree(self._profile, ignore_errors=True)
 
     @property

@@ -142,6 +142,7 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.shutdown()
+        cls.server.server_close()
 
     def open(self, query="", device_scale_factor=None):
         self.browser.open(self.url + query, device_scale_factor=device_scale_factor or 1, size=(WIDTH, HEIGHT))

@@ -228,6 +228,26 @@ const place = (element, box) =>
   Object.assign(element.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`,
                                  height: `${box.height}px` });
 
+// The room a button leaves its caption: its borders and padding.
+const kButtonMargin = 12;
+
+// One font for the controls in which every caption a control can show, in
+// either layout, fits the control's size from the layout, as the window
+// fits its own: the page's font, made smaller where a caption would not fit.
+function fitCaptionFont(button, label) {
+  const font = captionFont();
+  const context = frame.context;
+  context.font = `${font.size}px ${font.family}`;
+  const plain = (which) => windowText(which).replace('&', '');
+  const widest = (texts) => Math.max(...texts.map((text) => context.measureText(text).width));
+  const buttons = widest([Texts.refresh, Texts.exit, Texts.fullScreen, Texts.closeFullScreen].map(plain));
+  const labels = widest([readText(exports.halvora_interval_label()),
+                         readText(exports.halvora_widest_interval_label())]);
+  const scale = Math.min(1, (button.width - kButtonMargin) / buttons, label.width / labels);
+  const size = `${Math.floor(font.size * scale * 10) / 10}px`;
+  for (const id of ['refresh', 'exit', 'full-screen', 'interval']) $(id).style.fontSize = size;
+}
+
 function layOut() {
   exports.halvora_follow_page(document.documentElement.clientWidth, document.documentElement.clientHeight);
   const [frameBox, refresh, exit, fullScreen, interval] = boxesAt(exports.halvora_places(), 5);
@@ -235,6 +255,7 @@ function layOut() {
   place($('exit'), exit);
   place($('full-screen'), fullScreen);
   place($('interval'), interval);
+  fitCaptionFont(refresh, interval);
   placeFrame(frameBox, state.fullScreen);
   exports.halvora_animate();
   putDrawnBoxes();
