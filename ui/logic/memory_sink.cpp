@@ -6,19 +6,23 @@ namespace halvora {
 namespace {
 
 constexpr std::uint32_t kOpaque = 255;
+constexpr std::uint32_t kEvenBytes = 0x00FF00FF;
+constexpr std::uint32_t kHalves = 0x00800080;
 
-// Premultiplied `source` Over `target`, channel by channel.
+// Each byte of `x` times a / 255, to the nearest, two bytes at a time.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t even = (x & kEvenBytes) * a + kHalves;
+  even = ((even + ((even >> 8) & kEvenBytes)) >> 8) & kEvenBytes;
+  std::uint32_t odd = ((x >> 8) & kEvenBytes) * a + kHalves;
+  odd = (odd + ((odd >> 8) & kEvenBytes)) & ~kEvenBytes;
+  return even | odd;
+}
+
+// Premultiplied `source` Over `target`. Without a branch on the alpha, so
+// that a row of a sprite, mostly wholly opaque or wholly clear pixels with an
+// edge between, runs as one stream.
 std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
-  const std::uint32_t alpha = source >> 24;
-  if (alpha == kOpaque) return source;
-  if (alpha == 0) return target;
-  const std::uint32_t keep = kOpaque - alpha;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t scaled = ((target >> shift) & kOpaque) * keep + 128;
-    out |= (((source >> shift) & kOpaque) + ((scaled + (scaled >> 8)) >> 8)) << shift;
-  }
-  return out;
+  return source + ByteMul(target, kOpaque - (source >> 24));
 }
 
 }  // namespace
