@@ -44,7 +44,7 @@ bool ServerSurface::SceneRead() {
   FrameScene& scene = content_.scene;
   // Drawn at once: the read comes at most once per display frame.
   if (!scene.HasChanges() || !widget_.isVisible() || !Prepare()) return false;
-  DrawSceneChanges(scene, *render_, pieces_);
+  DrawSceneChanges(scene, render_->Sink(), pieces_);
   render_->Flush();
   scene.ClearChanges();
   return true;
@@ -62,9 +62,9 @@ FrameSurface::Painted ServerSurface::Paint(const QRegion& region) {
   }
   if (!Prepare()) return Painted::kNothing;
   FrameScene& scene = content_.scene;
-  if (scene.HasChanges()) DrawSceneChanges(scene, *render_, pieces_);
+  if (scene.HasChanges()) DrawSceneChanges(scene, render_->Sink(), pieces_);
   render_->ClipTo(region);
-  DrawSceneArea(scene, ToPixelBox(region.boundingRect()), *render_, pieces_);
+  DrawSceneArea(scene, ToPixelBox(region.boundingRect()), render_->Sink(), pieces_);
   render_->Unclip();
   render_->Flush();
   scene.ClearChanges();

@@ -17,18 +17,6 @@ namespace {
 
 // RENDER 0.10 or later: fills, composites and clip rectangles are all older.
 constexpr std::uint32_t kWantedMinor = 10;
-constexpr std::uint16_t kByteTo16 = 257;
-
-xcb_render_color_t ToRenderColor(std::uint32_t rgb) {
-  const auto channel = [rgb](int shift) { return static_cast<std::uint16_t>(((rgb >> shift) & 0xFF) * kByteTo16); };
-  return {channel(16), channel(8), channel(0), 0xFFFF};
-}
-
-xcb_rectangle_t ToDevice(const PixelBox& box, int ratio) {
-  return {static_cast<std::int16_t>(box.left * ratio), static_cast<std::int16_t>(box.top * ratio),
-          static_cast<std::uint16_t>(box.Width() * ratio), static_cast<std::uint16_t>(box.Height() * ratio)};
-}
-
 bool IsArgb32(const xcb_render_pictforminfo_t& f) {
   const xcb_render_directformat_t& d = f.direct;
   return f.type == XCB_RENDER_PICT_TYPE_DIRECT && f.depth == 32 && d.alpha_shift == 24 && d.alpha_mask == 0xFF &&
@@ -99,19 +87,22 @@ std::unique_ptr<RenderSurface> RenderSurface::Open() {
 }
 
 RenderSurface::RenderSurface(xcb_connection_t* connection, std::unique_ptr<Formats> formats)
-    : connection_(connection), formats_(std::move(formats)), errors_(std::make_unique<DrawingErrors>(connection)) {}
+    : connection_(connection),
+      formats_(std::move(formats)),
+      errors_(std::make_unique<DrawingErrors>(connection)),
+      sink_(connection, pictures_) {}
 
 RenderSurface::~RenderSurface() {
-  FreePictures(sprites_);
-  FreePictures(chrome_);
-  if (picture_ != 0) xcb_render_free_picture(connection_, picture_);
+  FreePictures(pictures_.sprites);
+  FreePictures(pictures_.chrome);
+  if (pictures_.window != 0) xcb_render_free_picture(connection_, pictures_.window);
   if (upload_gc_ != 0) xcb_free_gc(connection_, upload_gc_);
   xcb_flush(connection_);
 }
 
 bool RenderSurface::Attach(std::uint32_t window) {
-  if (picture_ != 0) xcb_render_free_picture(connection_, picture_);
-  picture_ = 0;
+  if (pictures_.window != 0) xcb_render_free_picture(connection_, pictures_.window);
+  pictures_.window = 0;
   window_ = 0;
   const auto attributes =
       Owned(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
@@ -119,13 +110,13 @@ bool RenderSurface::Attach(std::uint32_t window) {
   const std::uint32_t format = formats_->OfVisual(attributes->visual);
   if (format == 0) return false;
   window_ = window;
-  picture_ = xcb_generate_id(connection_);
-  xcb_render_create_picture(connection_, picture_, window, format, 0, nullptr);
+  pictures_.window = xcb_generate_id(connection_);
+  xcb_render_create_picture(connection_, pictures_.window, window, format, 0, nullptr);
   return true;
 }
 
 void RenderSurface::Detach() {
-  picture_ = 0;
+  pictures_.window = 0;
   window_ = 0;
 }
 
@@ -164,72 +155,43 @@ std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image) 
   return picture;
 }
 
-void RenderSurface::SetInk(const QColor& background, int ratio) {
-  background_ = background.rgb() & 0xFFFFFF;
-  ratio_ = ratio;
-}
+void RenderSurface::SetInk(const QColor& background, int ratio) { sink_.SetInk(background.rgb() & 0xFFFFFF, ratio); }
 
 void RenderSurface::FollowSprites(const SpriteSet& sprites) {
   if (sprites.Generation() != sprite_generation_) {
-    FreePictures(sprites_);
+    FreePictures(pictures_.sprites);
     sprite_generation_ = sprites.Generation();
   }
-  for (std::size_t i = sprites_.size(); i < sprites.Count(); ++i) {
+  for (std::size_t i = pictures_.sprites.size(); i < sprites.Count(); ++i) {
     const SpritePixels& sprite = sprites.At(static_cast<int>(i));
     // Premultiplied ARGB32, as the server's a8r8g8b8 lies in memory.
     const WordRows<const std::uint32_t> words{sprite.argb.data(), sprite.width, sprite.height, sprite.width};
-    sprites_.push_back(sprite.argb.empty() ? 0 : Upload(words));
+    pictures_.sprites.push_back(sprite.argb.empty() ? 0 : Upload(words));
   }
 }
 
 void RenderSurface::SetChrome(const ChromeWords& chrome) {
-  FreePictures(chrome_);
-  chrome_strips_ = chrome.boxes;
+  FreePictures(pictures_.chrome);
+  pictures_.chrome_boxes = chrome.boxes;
   if (window_ == 0) return;
   // As ARGB32 pictures, like the sprites: the server turns them into the
   // window's own format as it copies them, whatever its depth (15, 16, 24, 30).
-  for (const auto& image : chrome.images) chrome_.push_back(Upload(image));
+  for (const auto& image : chrome.images) pictures_.chrome.push_back(Upload(image));
 }
 
 void RenderSurface::ClipTo(const QRegion& region) {
-  if (picture_ == 0) return;
+  if (pictures_.window == 0) return;
   std::vector<xcb_rectangle_t> clip;
   clip.reserve(static_cast<std::size_t>(region.rectCount()));
-  for (const QRect& r : region) clip.push_back(ToDevice(ToPixelBox(r), ratio_));
-  xcb_render_set_picture_clip_rectangles(connection_, picture_, 0, 0, static_cast<std::uint32_t>(clip.size()),
+  for (const QRect& r : region) clip.push_back(DeviceRectangle(ToPixelBox(r), sink_.Ratio()));
+  xcb_render_set_picture_clip_rectangles(connection_, pictures_.window, 0, 0, static_cast<std::uint32_t>(clip.size()),
                                          clip.data());
 }
 
 void RenderSurface::Unclip() {
-  if (picture_ == 0) return;
+  if (pictures_.window == 0) return;
   const std::uint32_t no_clip = XCB_NONE;
-  xcb_render_change_picture(connection_, picture_, XCB_RENDER_CP_CLIP_MASK, &no_clip);
-}
-
-void RenderSurface::FillBackground(const PixelBox& box) {
-  if (picture_ == 0) return;
-  const xcb_rectangle_t rect = ToDevice(box, ratio_);
-  xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, picture_, ToRenderColor(background_), 1, &rect);
-}
-
-void RenderSurface::PutChrome(std::size_t strip, const PixelBox& part) {
-  if (picture_ == 0 || strip >= chrome_.size() || chrome_[strip] == 0) return;
-  const PixelBox& box = chrome_strips_[strip];
-  const xcb_rectangle_t target = ToDevice(part, ratio_);
-  xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, chrome_[strip], XCB_RENDER_PICTURE_NONE, picture_,
-                       static_cast<std::int16_t>((part.left - box.left) * ratio_),
-                       static_cast<std::int16_t>((part.top - box.top) * ratio_), 0, 0, target.x, target.y,
-                       target.width, target.height);
-}
-
-void RenderSurface::PutSprite(const SpritePiece& piece) {
-  const auto sprite = static_cast<std::size_t>(piece.sprite);
-  if (picture_ == 0 || sprite >= sprites_.size() || sprites_[sprite] == 0) return;
-  const xcb_rectangle_t target = ToDevice(piece.target, ratio_);
-  xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, sprites_[sprite], XCB_RENDER_PICTURE_NONE, picture_,
-                       static_cast<std::int16_t>(piece.source_x * ratio_),
-                       static_cast<std::int16_t>(piece.source_y * ratio_), 0, 0, target.x, target.y, target.width,
-                       target.height);
+  xcb_render_change_picture(connection_, pictures_.window, XCB_RENDER_CP_CLIP_MASK, &no_clip);
 }
 
 void RenderSurface::Flush() { xcb_flush(connection_); }

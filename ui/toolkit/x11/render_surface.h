@@ -1,5 +1,5 @@
 // The star frame drawn by the X server: RENDER pictures in a native X window,
-// the sink of the walk (scene_walk.h) for that window.
+// and the sink of the walk (RenderSink) that draws with them.
 //
 // The client keeps no pixels. The sprites (sprite_pixels.h) and the frame's
 // own strips (ChromeImages, drawn with QPainter by the caller) are uploaded
@@ -34,6 +34,7 @@
 #include "ui/logic/pixel_box.h"
 #include "ui/logic/scene_walk.h"
 #include "ui/logic/sprite_pixels.h"
+#include "ui/toolkit/x11/render_sink.h"
 
 struct xcb_connection_t;
 
@@ -41,7 +42,7 @@ namespace halvora {
 
 class DrawingErrors;
 
-class RenderSurface final : public SceneSink {
+class RenderSurface {
  public:
   // Nothing when this display cannot be drawn on this way (above). Asks the
   // server two questions together: one round trip.
@@ -70,9 +71,8 @@ class RenderSurface final : public SceneSink {
   void ClipTo(const QRegion& region);
   void Unclip();
 
-  void FillBackground(const PixelBox& box) override;
-  void PutChrome(std::size_t strip, const PixelBox& part) override;
-  void PutSprite(const SpritePiece& piece) override;
+  // Draws what the walk names with the pictures uploaded so far.
+  SceneSink& Sink() { return sink_; }
 
   // Sends what was drawn; never waits.
   void Flush();
@@ -89,15 +89,11 @@ class RenderSurface final : public SceneSink {
   std::unique_ptr<Formats> formats_;
   std::unique_ptr<DrawingErrors> errors_;
   std::uint32_t window_ = 0;
-  std::uint32_t picture_ = 0;
-  std::vector<std::uint32_t> sprites_;
+  RenderPictures pictures_;
   std::uint64_t sprite_generation_ = 0;
-  std::vector<std::uint32_t> chrome_;
-  std::array<PixelBox, 4> chrome_strips_{};
   // The graphics context of uploads, for pixmaps of 32 bits depth.
   std::uint32_t upload_gc_ = 0;
-  std::uint32_t background_{};  // 0xRRGGBB
-  int ratio_ = 1;
+  RenderSink sink_;
 };
 
 }  // namespace halvora
