@@ -1,14 +1,13 @@
 #include "app/command_line.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"
@@ -59,7 +58,6 @@ constexpr std::string_view kLayerAccepted = "must be background or bottom";
 
 constexpr std::string_view kWindowEnvironment = "XSCREENSAVER_WINDOW";
 constexpr std::string_view kWindowIdAccepted = "must be an X window id, decimal or 0x-hex";
-
 
 std::string Long(std::string_view name) { return "--" + std::string(name); }
 
@@ -127,8 +125,8 @@ std::optional<std::string> ValueError(const QStringList& arguments) {
     const std::string_view name = word.substr(0, assign);
     if (!TakesValue(name)) {
       if (assign != std::string_view::npos) {
-        error = "unexpected value after '" +
-                PrintableText(argument.substr(0, argument.size() - word.size() + assign)) + "'";
+        error = "unexpected value after '" + PrintableText(argument.substr(0, argument.size() - word.size() + assign)) +
+                "'";
       }
     } else if (assign == std::string_view::npos && ++i == arguments.size()) {
       error = "missing value after '" + PrintableText(argument) + "'";
@@ -149,8 +147,8 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
 }
 
 // Judges every value given for the number setting (the last one counts).
-std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const Setting& setting,
-                                       NumberFormat& numbers, StartingValues& start) {
+std::optional<std::string> TakeNumbers(const QCommandLineParser& parser, const Setting& setting, NumberFormat& numbers,
+                                       StartingValues& start) {
   for (const QString& text : parser.values(FromUtf8(setting.option))) {
     const std::string value = ToUtf8(text);
     const auto given = numbers.ReadNumber(value);
@@ -294,7 +292,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     // surface of its own. A window the daemon names in the environment is
     // not asked for on this command line, so only the options clash.
     for (std::string_view other : {kRootOption, kWindowIdOption}) {
-      if (parser.isSet(FromUtf8(other))) return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
+      if (parser.isSet(FromUtf8(other)))
+        return Refused(Long(kWallpaperOption) + " cannot be combined with " + Long(other));
     }
     WallpaperMode wallpaper;
     if (auto refusal = TakeLayer(parser, wallpaper.layer)) return Refused(*refusal);
@@ -315,7 +314,8 @@ std::string HelpText() {
                      "Animates a two-level star field on the whole screen. The options set the\n"
                      "starting values; Refresh then offers them as its prompts' defaults.\n"
                      "\nStarting values:\n";
-  for (const Setting& setting : kSettings) AppendEntry(help, SettingEntry(setting), SettingDescription(setting, numbers));
+  for (const Setting& setting : kSettings)
+    AppendEntry(help, SettingEntry(setting), SettingDescription(setting, numbers));
   std::string_view section;
   for (const ModeOption& option : kModeOptions) {
     if (option.section != section) {

@@ -78,8 +78,8 @@ std::string DropUnusableScaleSettings() {
     const std::string variable(name);
     const char* value = std::getenv(variable.c_str());
     if (value == nullptr || UsableScaleSetting(name, value)) continue;
-    warnings += "halvora: ignoring " + variable + "=" + QuotedText(value) + ": the scale must be " + Accepted(name) +
-                "\n";
+    warnings +=
+        "halvora: ignoring " + variable + "=" + QuotedText(value) + ": the scale must be " + Accepted(name) + "\n";
     unsetenv(variable.c_str());
   }
   return warnings;

@@ -12,9 +12,12 @@
 // window goes on starting meanwhile exactly as it would unwatched.
 #pragma once
 
-#include <time.h>
-#include <xcb/xcb.h>
-
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -22,12 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QMetaObject>
-#include <QObject>
-#include <QWidget>
+#include <time.h>
+#include <xcb/xcb.h>
 
 namespace halvora::bench {
 
@@ -56,9 +55,12 @@ class FirstPaintProbe : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       // Queued: it runs once this paint, and Qt's flush that follows it, are done.
-      if (watched == target_.window()) QMetaObject::invokeMethod(this, [this] { Sent(kWindow); }, Qt::QueuedConnection);
+      if (watched == target_.window())
+        QMetaObject::invokeMethod(
+            this, [this] { Sent(kWindow); }, Qt::QueuedConnection);
       if (watched == &target_ && sender_ == Sender::kQt) {
-        QMetaObject::invokeMethod(this, [this] { Sent(kTarget); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Sent(kTarget); }, Qt::QueuedConnection);
       }
     }
     return QObject::eventFilter(watched, event);
@@ -89,7 +91,8 @@ class FirstPaintProbe : public QObject {
     waiters_.emplace_back([this, connection, cookie, moment] {
       std::free(xcb_get_input_focus_reply(connection, cookie, nullptr));
       const long long at = MonotonicNs();
-      QMetaObject::invokeMethod(this, [this, moment, at] { Reached(moment, at); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, moment, at] { Reached(moment, at); }, Qt::QueuedConnection);
     });
   }
 

@@ -11,11 +11,6 @@
 // is drawn once.
 //
 //   frame_floor [--interval MS]     runs until killed (default 20 ms)
-#include <xcb/render.h>
-#include <xcb/xcb.h>
-
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <time.h>
+#include <xcb/render.h>
+#include <xcb/xcb.h>
 
 #include "sim/pcg32_random_source.h"
 #include "sim/star_field.h"
@@ -116,8 +115,8 @@ class Floor {
 
  private:
   void FindFormats() {
-    const auto formats = xcb_render_query_pict_formats_reply(connection_, xcb_render_query_pict_formats(connection_),
-                                                              nullptr);
+    const auto formats =
+        xcb_render_query_pict_formats_reply(connection_, xcb_render_query_pict_formats(connection_), nullptr);
     if (formats == nullptr) Fail("no RENDER");
     for (auto it = xcb_render_query_pict_formats_formats_iterator(formats); it.rem > 0;
          xcb_render_pictforminfo_next(&it)) {
@@ -187,8 +186,8 @@ class Floor {
         xcb_create_gc(connection_, gc_, pixmap, 0, nullptr);
       }
       xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, static_cast<std::uint16_t>(look.width),
-                    static_cast<std::uint16_t>(look.height), 0, 0, 0, 32,
-                    static_cast<std::uint32_t>(pixels.size() * 4), reinterpret_cast<const std::uint8_t*>(pixels.data()));
+                    static_cast<std::uint16_t>(look.height), 0, 0, 0, 32, static_cast<std::uint32_t>(pixels.size() * 4),
+                    reinterpret_cast<const std::uint8_t*>(pixels.data()));
       const xcb_render_picture_t picture = xcb_generate_id(connection_);
       xcb_render_create_picture(connection_, picture, pixmap, argb32_, 0, nullptr);
       xcb_free_pixmap(connection_, pixmap);
@@ -199,8 +198,7 @@ class Floor {
   void Draw() {
     UploadNewSprites();
     static const std::vector<PixelBox> whole = {{0, 0, scene_.Geometry().width, scene_.Geometry().height}};
-    const std::vector<PixelBox>& boxes =
-        first_draw_ || scene_.WholeFrameChanged() ? whole : scene_.ChangedBoxes();
+    const std::vector<PixelBox>& boxes = first_draw_ || scene_.WholeFrameChanged() ? whole : scene_.ChangedBoxes();
     first_draw_ = false;
     constexpr xcb_render_color_t kFill{0xEFEF, 0xEFEF, 0xEFEF, 0xFFFF};
     for (const PixelBox& box : boxes) {
@@ -211,13 +209,11 @@ class Floor {
       const std::size_t count = scene_.PiecesIn(box, pieces_);
       for (std::size_t i = 0; i < count; ++i) {
         const SpritePiece& p = pieces_[i];
-        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_OVER, sprites_[static_cast<std::size_t>(p.sprite)],
-                             XCB_RENDER_PICTURE_NONE, picture_, static_cast<std::int16_t>(p.source_x),
-                             static_cast<std::int16_t>(p.source_y), 0, 0,
-                             static_cast<std::int16_t>(origin_x_ + p.target.left),
-                             static_cast<std::int16_t>(origin_y_ + p.target.top),
-                             static_cast<std::uint16_t>(p.target.Width()),
-                             static_cast<std::uint16_t>(p.target.Height()));
+        xcb_render_composite(
+            connection_, XCB_RENDER_PICT_OP_OVER, sprites_[static_cast<std::size_t>(p.sprite)], XCB_RENDER_PICTURE_NONE,
+            picture_, static_cast<std::int16_t>(p.source_x), static_cast<std::int16_t>(p.source_y), 0, 0,
+            static_cast<std::int16_t>(origin_x_ + p.target.left), static_cast<std::int16_t>(origin_y_ + p.target.top),
+            static_cast<std::uint16_t>(p.target.Width()), static_cast<std::uint16_t>(p.target.Height()));
       }
     }
     scene_.ClearChanges();

@@ -10,17 +10,16 @@
 // they covered.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
 
-#include <QApplication>
-#include <QImage>
-
 #include "bench/window_probe.h"
-#include "ui/toolkit/memory_settings.h"
 #include "ui/logic/tick_schedule.h"
+#include "ui/toolkit/memory_settings.h"
 #include "ui/toolkit/screen.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"

@@ -9,6 +9,8 @@
 // prompt must come again; every other answer is accepted.
 #pragma once
 
+#include <QLabel>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,9 +20,6 @@
 #include <string_view>
 #include <utility>
 #include <variant>
-
-#include <QLabel>
-#include <QString>
 
 #include "sim/star_field.h"
 #include "ui/logic/settings_sequence.h"

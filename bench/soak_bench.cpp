@@ -10,18 +10,17 @@
 // exits non-zero when an answer was not in force, a refused one was not
 // asked again, or resident memory grew by 1 MB or more after the first
 // minute. Needs a display (script/bench soak starts a virtual one).
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "bench/soak_answers.h"
 #include "bench/window_probe.h"
@@ -153,15 +152,17 @@ class Soak {
     }
     std::int64_t peak = samples_[base].kib;
     for (std::size_t i = base; i < samples_.size(); ++i) peak = std::max(peak, samples_[i].kib);
-    std::printf("soak seconds=%.0f ticks_per_s=%.1f sessions=%d prompts=%d accepted=%d refused=%d cancelled=%d "
-                "mismatches=%d rss_start_kib=%lld rss_base_kib=%lld rss_end_kib=%lld growth_after_base_kib=%lld\n",
-                elapsed, static_cast<double>(ticks_) / elapsed, sessions_, prompts_, accepted_, refused_, cancelled_,
-                mismatches_, static_cast<long long>(samples_.front().kib), static_cast<long long>(samples_[base].kib),
-                static_cast<long long>(samples_.back().kib), static_cast<long long>(peak - samples_[base].kib));
+    std::printf(
+        "soak seconds=%.0f ticks_per_s=%.1f sessions=%d prompts=%d accepted=%d refused=%d cancelled=%d "
+        "mismatches=%d rss_start_kib=%lld rss_base_kib=%lld rss_end_kib=%lld growth_after_base_kib=%lld\n",
+        elapsed, static_cast<double>(ticks_) / elapsed, sessions_, prompts_, accepted_, refused_, cancelled_,
+        mismatches_, static_cast<long long>(samples_.front().kib), static_cast<long long>(samples_[base].kib),
+        static_cast<long long>(samples_.back().kib), static_cast<long long>(peak - samples_[base].kib));
     std::fflush(stdout);
     const bool grew = elapsed > kSettleSeconds && peak - samples_[base].kib >= kMaxGrowthKib;
-    if (grew) std::fprintf(stderr, "soak: memory grew by %lld KiB after the first minute\n",
-                           static_cast<long long>(peak - samples_[base].kib));
+    if (grew)
+      std::fprintf(stderr, "soak: memory grew by %lld KiB after the first minute\n",
+                   static_cast<long long>(peak - samples_[base].kib));
     QCoreApplication::exit(mismatches_ == 0 && !grew ? 0 : 1);
   }
 

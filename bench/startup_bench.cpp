@@ -8,16 +8,16 @@
 //   startup_bench RUNS PROGRAM FLOOR
 //
 // Prints medians and ratios as key=value figures.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
   const double floor_whole_ms = Median(whole[1]);
   const double program_mib = Median(peak[0]);
   const double floor_mib = Median(peak[1]);
-  std::printf("runs=%d program_start_ms=%.1f floor_start_ms=%.1f start_ratio=%.2f program_whole_ms=%.1f "
-              "floor_whole_ms=%.1f whole_ratio=%.2f program_peak_mib=%.1f floor_peak_mib=%.1f peak_ratio=%.2f\n",
-              runs, program_ms, floor_ms, program_ms / floor_ms, program_whole_ms, floor_whole_ms,
-              program_whole_ms / floor_whole_ms, program_mib, floor_mib, program_mib / floor_mib);
+  std::printf(
+      "runs=%d program_start_ms=%.1f floor_start_ms=%.1f start_ratio=%.2f program_whole_ms=%.1f "
+      "floor_whole_ms=%.1f whole_ratio=%.2f program_peak_mib=%.1f floor_peak_mib=%.1f peak_ratio=%.2f\n",
+      runs, program_ms, floor_ms, program_ms / floor_ms, program_whole_ms, floor_whole_ms,
+      program_whole_ms / floor_whole_ms, program_mib, floor_mib, program_mib / floor_mib);
   return 0;
 }

@@ -11,13 +11,6 @@
 // output. The chrome strips are flat colours (their cost is paid once).
 //
 //   wayland_floor [--interval MS]     runs until killed (default 20 ms)
-#include <poll.h>
-#include <sys/mman.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <wayland-client.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -27,6 +20,12 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <poll.h>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
+#include <wayland-client.h>
 
 #include "layer_shell_client.h"
 #include "ui/logic/buffer_damage.h"
@@ -100,7 +99,8 @@ class BufferSink final : public SceneSink {
     const SpritePixels& sprite = sprites_[static_cast<std::size_t>(piece.sprite)];
     const PixelBox& target = piece.target;
     for (int y = 0; y < target.Height(); ++y) {
-      const std::uint32_t* from = &sprite.argb[static_cast<std::size_t>((piece.source_y + y) * sprite.width + piece.source_x)];
+      const std::uint32_t* from =
+          &sprite.argb[static_cast<std::size_t>((piece.source_y + y) * sprite.width + piece.source_x)];
       std::uint32_t* to = Row(target.top + y) + target.left;
       for (int x = 0; x < target.Width(); ++x) to[x] = Over(from[x], to[x]);
     }
@@ -181,7 +181,9 @@ void OnConfigure(void* data, zwlr_layer_surface_v1* /*layer*/, std::uint32_t ser
 void OnClosed(void*, zwlr_layer_surface_v1*) { std::exit(0); }
 const zwlr_layer_surface_v1_listener kLayerListener = {OnConfigure, OnClosed};
 
-void OnFrameDone(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) { static_cast<Floor*>(data)->FrameDone(); }
+void OnFrameDone(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) {
+  static_cast<Floor*>(data)->FrameDone();
+}
 const wl_callback_listener kFrameListener = {OnFrameDone};
 
 void Floor::Global(wl_registry* registry, std::uint32_t name, const char* interface) {
@@ -190,7 +192,8 @@ void Floor::Global(wl_registry* registry, std::uint32_t name, const char* interf
   } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
     shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
   } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
-    layer_shell_ = static_cast<zwlr_layer_shell_v1*>(wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, 1));
+    layer_shell_ =
+        static_cast<zwlr_layer_shell_v1*>(wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, 1));
   }
 }
 
@@ -200,7 +203,8 @@ void Floor::Connect() {
   wl_registry* registry = wl_display_get_registry(display_);
   wl_registry_add_listener(registry, &kRegistryListener, this);
   wl_display_roundtrip(display_);
-  if (compositor_ == nullptr || shm_ == nullptr || layer_shell_ == nullptr) Fail("the compositor lacks a needed global");
+  if (compositor_ == nullptr || shm_ == nullptr || layer_shell_ == nullptr)
+    Fail("the compositor lacks a needed global");
   surface_ = wl_compositor_create_surface(compositor_);
   layer_ = zwlr_layer_shell_v1_get_layer_surface(layer_shell_, surface_, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND,
                                                  "wayland-floor");

@@ -9,14 +9,13 @@
 //
 // Prints one line of key=value figures. Needs a display (script/bench starts
 // a virtual one).
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "bench/window_probe.h"
 #include "ui/logic/settings_sequence.h"
@@ -74,11 +73,11 @@ int main(int argc, char** argv) {
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, [&] {
       const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
       const double cpu = halvora::bench::ProcessCpuSeconds() - cpu_at_start;
-      std::printf("interval_ms=%d seconds=%.3f ticks_per_s=%.1f paints_per_s=%.1f paint_kpixels_per_s=%.1f "
-                  "cpu_percent=%.2f\n",
-                  interval_ms, elapsed, static_cast<double>(ticks) / elapsed,
-                  static_cast<double>(drawn) / elapsed, static_cast<double>(paints.pixels) / elapsed / 1e3,
-                  100.0 * cpu / elapsed);
+      std::printf(
+          "interval_ms=%d seconds=%.3f ticks_per_s=%.1f paints_per_s=%.1f paint_kpixels_per_s=%.1f "
+          "cpu_percent=%.2f\n",
+          interval_ms, elapsed, static_cast<double>(ticks) / elapsed, static_cast<double>(drawn) / elapsed,
+          static_cast<double>(paints.pixels) / elapsed / 1e3, 100.0 * cpu / elapsed);
       QApplication::quit();
     });
   });

@@ -3,19 +3,18 @@
 // the process's CPU time and resident memory.
 #pragma once
 
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <fstream>
-
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <fstream>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace halvora::bench {
 

@@ -112,8 +112,8 @@ std::string NumberControl(const Setting& setting) {
           Attribute("arg", Long(setting.option) + " %") + "\n" + indent + Attribute("_label", control.label);
   if (slider) {
     text += ' ';
-    text += Attribute("_low-label", control.low_label) + " " + Attribute("_high-label", control.high_label) + "\n" +
-            indent;
+    text +=
+        Attribute("_low-label", control.low_label) + " " + Attribute("_high-label", control.high_label) + "\n" + indent;
   } else {
     text += " ";
   }
@@ -162,11 +162,20 @@ std::string XmlAttribute(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: write_settings_documents MANUAL_ENTRIES SCREENSAVER_DESCRIPTION\n");
     return 2;
   }
-  const bool written = Write(argv[1], halvora::ManualPageSettingEntries()) &&
-                       Write(argv[2], halvora::ScreensaverSettingsDescription());
+  const bool written =
+      Write(argv[1], halvora::ManualPageSettingEntries()) && Write(argv[2], halvora::ScreensaverSettingsDescription());
   return written ? 0 : 1;
 }

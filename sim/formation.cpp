@@ -129,7 +129,8 @@ void StarField::PlaceNewLevel1(Star& star, const StarGroup& grp, RandomSource& r
 
 void StarField::Decay(StarGroup& grp, double mass_factor, std::int16_t decay_factor, RandomSource& random) {
   const std::int32_t n = DecayCount(decay_factor, mass_factor);
-  for (std::int32_t k = 0; k < n; ++k) grp.level1[static_cast<std::size_t>(ElementFromDraw(random.Next()))].Visible = false;
+  for (std::int32_t k = 0; k < n; ++k)
+    grp.level1[static_cast<std::size_t>(ElementFromDraw(random.Next()))].Visible = false;
 }
 
 }  // namespace halvora

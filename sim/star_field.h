@@ -34,7 +34,7 @@ struct Parameters {
   bool L0_to_L1_Dynamics = true;  // level-1 stars drift toward the centre of mass
   float Mag0 = 1.0f;              // magnification of the field level-0 stars spawn in
   std::int16_t L1_DecayFactor = 3;
-  bool L0_Hidden = true;          // level-0 stars take the frame's background colour
+  bool L0_Hidden = true;  // level-0 stars take the frame's background colour
 
   friend bool operator==(const Parameters&, const Parameters&) = default;
 };

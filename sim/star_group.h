@@ -19,8 +19,7 @@ inline constexpr int kStarsPerGroup = 10;
 inline constexpr int kLevel0StarCount = kGroupCount * kStarsPerGroup;
 // Every star of the field: the level-0 stars and each group's level-1 stars.
 inline constexpr std::size_t kStarCount = kLevel0StarCount + kGroupCount * kStarsPerGroup;
-inline constexpr std::array<Group, kGroupCount> kAllGroups = {Group::A, Group::B, Group::C, Group::D,
-                                                              Group::E};
+inline constexpr std::array<Group, kGroupCount> kAllGroups = {Group::A, Group::B, Group::C, Group::D, Group::E};
 
 constexpr int GroupIndex(Group g) { return static_cast<int>(g); }
 constexpr Group GroupOfLevel0(int element) { return static_cast<Group>(element / kStarsPerGroup); }
@@ -37,7 +36,7 @@ struct StarGroup {
   // Weight1A..Weight1E, entry j for level-1 star j. Group E's weights are
   // single precision: they are stored rounded to single and used as singles.
   std::array<double, kStarsPerGroup> weight{};
-  std::int16_t count0 = 0;                    // Count0A..Count0E of the latest tick
+  std::int16_t count0 = 0;  // Count0A..Count0E of the latest tick
 };
 
 }  // namespace halvora

@@ -7,10 +7,10 @@
 //   INSTANTIATE_TEST_SUITE_P(Cases, Snap, ::testing::Values(...), halvora::testing::CaseName());
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace halvora::testing {
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-using halvora::PageWindow;
 using halvora::PagePart;
+using halvora::PageWindow;
 using halvora::PixelBox;
 
 PageWindow& Window() {
@@ -51,8 +51,8 @@ std::int32_t* Boxes(std::initializer_list<PixelBox> list) {
 
 // The texts the page shows that are the window's own; "&" marks an access key.
 constexpr std::array<const char*, 6> kWindowTexts = {
-    halvora::kFrameCaption,      halvora::kRefreshCaption, halvora::kExitCaption, halvora::kFullScreenCaption,
-    halvora::kCloseFullScreenCaption, halvora::kWindowTitle,
+    halvora::kFrameCaption,      halvora::kRefreshCaption,         halvora::kExitCaption,
+    halvora::kFullScreenCaption, halvora::kCloseFullScreenCaption, halvora::kWindowTitle,
 };
 
 }  // namespace
@@ -128,9 +128,7 @@ HALVORA_EXPORT(halvora_drawn_box) std::int32_t* halvora_drawn_box(std::size_t in
 HALVORA_EXPORT(halvora_millis_until_wake) double halvora_millis_until_wake() { return Window().MillisUntilWake(); }
 HALVORA_EXPORT(halvora_ticks_run) double halvora_ticks_run() { return static_cast<double>(Window().TicksRun()); }
 
-HALVORA_EXPORT(halvora_interval_label) const char* halvora_interval_label() {
-  return Text(Window().IntervalLabel());
-}
+HALVORA_EXPORT(halvora_interval_label) const char* halvora_interval_label() { return Text(Window().IntervalLabel()); }
 
 // The label's text for the longest interval, which the label's font must fit.
 HALVORA_EXPORT(halvora_widest_interval_label) const char* halvora_widest_interval_label() {
@@ -148,14 +146,15 @@ HALVORA_EXPORT(halvora_stars) const std::uint32_t* halvora_stars() {
   const halvora::StarField& field = Window().Field();
   std::size_t i = 0;
   const auto put = [&](const halvora::Star& star) {
-    for (const float value : {star.Left, star.Top, star.Width, star.Height}) words[i++] = std::bit_cast<std::uint32_t>(value);
+    for (const float value : {star.Left, star.Top, star.Width, star.Height})
+      words[i++] = std::bit_cast<std::uint32_t>(value);
     words[i++] = star.FillColor;
     words[i++] = star.BorderColor;
     words[i++] = star.Visible ? 1 : 0;
   };
   for (int k = 0; k < halvora::kLevel0StarCount; ++k) put(field.Level0(k));
-  for (const halvora::Group g : {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D,
-                                 halvora::Group::E}) {
+  for (const halvora::Group g :
+       {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D, halvora::Group::E}) {
     for (int k = 0; k < halvora::kStarsPerGroup; ++k) put(field.Level1(g, k));
   }
   return words.data();
@@ -172,10 +171,14 @@ HALVORA_EXPORT(halvora_prompt_text) const char* halvora_prompt_text(int which) {
   const auto& waiting = Window().Prompts().Waiting();
   if (!waiting) return Text("");
   switch (which) {
-    case 0: return Text(waiting->text);
-    case 1: return Text(waiting->title);
-    case 2: return Text(waiting->default_answer);
-    default: return Text(waiting->refusal);
+    case 0:
+      return Text(waiting->text);
+    case 1:
+      return Text(waiting->title);
+    case 2:
+      return Text(waiting->default_answer);
+    default:
+      return Text(waiting->refusal);
   }
 }
 

@@ -82,8 +82,9 @@ void FramePixels::PutSprite(const SpritePiece& piece) {
   // sprite (an oversized look has none) and the picture.
   const int source_left = piece.source_x * ratio_ - target.left;
   const int source_top = piece.source_y * ratio_ - target.top;
-  const PixelBox drawn = Intersection(Intersection(target, {0, 0, width_, height_}),
-                                     PixelBox{0, 0, sprite.width, sprite.height}.Translated(-source_left, -source_top));
+  const PixelBox drawn =
+      Intersection(Intersection(target, {0, 0, width_, height_}),
+                   PixelBox{0, 0, sprite.width, sprite.height}.Translated(-source_left, -source_top));
   for (int y = drawn.top; y < drawn.bottom; ++y) {
     const std::uint32_t* source = sprite.rgba.data() + static_cast<std::ptrdiff_t>(y + source_top) * sprite.width;
     std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;

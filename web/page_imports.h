@@ -12,5 +12,4 @@ extern "C" {
 // `capacity` bytes; returns how many it wrote.
 __attribute__((import_module("halvora"), import_name("today_short_date"))) std::size_t HalvoraTodayShortDate(
     char* text, std::size_t capacity);
-
 }

@@ -62,12 +62,18 @@ void PageWindow::StoreFieldExtent() {
 
 PixelBox PageWindow::Place(PagePart part) const {
   switch (part) {
-    case PagePart::kFrame: return ToPixels(FrameTwips());
-    case PagePart::kRefresh: return ToPixels(layout_.refresh_button);
-    case PagePart::kExit: return ToPixels(layout_.exit_button);
-    case PagePart::kFullScreen: return ToPixels(layout_.full_screen_button);
-    case PagePart::kIntervalLabel: return ToPixels(layout_.interval_label);
-    case PagePart::kCount: break;
+    case PagePart::kFrame:
+      return ToPixels(FrameTwips());
+    case PagePart::kRefresh:
+      return ToPixels(layout_.refresh_button);
+    case PagePart::kExit:
+      return ToPixels(layout_.exit_button);
+    case PagePart::kFullScreen:
+      return ToPixels(layout_.full_screen_button);
+    case PagePart::kIntervalLabel:
+      return ToPixels(layout_.interval_label);
+    case PagePart::kCount:
+      break;
   }
   return {};
 }

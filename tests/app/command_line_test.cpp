@@ -1,7 +1,6 @@
 // The command line, parsed without a display: what each option sets, what
 // it refuses and in what words, and what --help and --version say.
 #include "app/command_line.h"
-#include "app/toolkit_options.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "app/toolkit_options.h"
 
 namespace halvora {
 namespace {
@@ -122,8 +123,7 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
       {{"--decay-factor", "32768"}, "--decay-factor '32768': must be a number from -32768 to 32767"},
       {{"--decay-factor", "32767.5"}, "--decay-factor '32767.5': must be a number from -32768 to 32767"},
       {{"--decay-factor", "x"}, "--decay-factor 'x': must be a number from -32768 to 32767"},
-      {{"--magnification", "1e39"},
-       "--magnification '1e39': must be a number from -3.4028235e+38 to 3.4028235e+38"},
+      {{"--magnification", "1e39"}, "--magnification '1e39': must be a number from -3.4028235e+38 to 3.4028235e+38"},
       {{"--coefficient-b", "0,5"}, "--coefficient-b '0,5': must be any finite number, with a point for decimals"},
       {{"--coefficient-d", "-inf"}, "--coefficient-d '-inf': must be any finite number"},
       {{"--window-id", "nope"}, "--window-id 'nope': must be an X window id, decimal or 0x-hex"},
@@ -144,8 +144,7 @@ TEST(CommandLine, ARefusedValueIsOneLineNamingOptionValueAndWhatIsAccepted) {
       {{"--\x1b]0;x\x07"}, "unknown option '\\x1B]0;x\\x07' (halvora --help lists the options)"},
       {{"stars"}, "unexpected argument 'stars'; the program takes options only"},
       {{"--", "--interval"}, "unexpected argument '--interval'; the program takes options only"},
-      {{"--interval", std::string(5000, '9')},
-       "--interval '" + std::string(40, '9') + "...'" + interval},
+      {{"--interval", std::string(5000, '9')}, "--interval '" + std::string(40, '9') + "...'" + interval},
       {{"--interval", "\u202Ex"}, "--interval '\\xE2\\x80\\xAEx'" + interval},
       // The toolkit's other options (some read files or load code) are unknown.
       {{"-stylesheet", "/dev/zero"}, "unknown option 'stylesheet' (halvora --help lists the options)"},
@@ -236,11 +235,11 @@ TEST(CommandLine, LayerChoosesTheWallpapersLayerTheLastOneCounting) {
     std::vector<std::string> arguments;
     BackgroundLayer layer;
   };
-  for (const Case& c : std::vector<Case>{{{"--wallpaper"}, BackgroundLayer::kBackground},
-                                         {{"--wallpaper", "--layer", "bottom"}, BackgroundLayer::kBottom},
-                                         {{"-layer=bottom", "-wallpaper"}, BackgroundLayer::kBottom},
-                                         {{"--wallpaper", "--layer=bottom", "--layer", "background"},
-                                          BackgroundLayer::kBackground}}) {
+  for (const Case& c :
+       std::vector<Case>{{{"--wallpaper"}, BackgroundLayer::kBackground},
+                         {{"--wallpaper", "--layer", "bottom"}, BackgroundLayer::kBottom},
+                         {{"-layer=bottom", "-wallpaper"}, BackgroundLayer::kBottom},
+                         {{"--wallpaper", "--layer=bottom", "--layer", "background"}, BackgroundLayer::kBackground}}) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const CommandLine command = Parse(c.arguments);
     ASSERT_EQ(command.outcome, Outcome::kRun) << command.output;
@@ -255,13 +254,28 @@ TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
     EXPECT_EQ(command.output, HelpText());
   }
   const std::string help = HelpText();
-  const std::vector<std::string> expected = {
-      "--interval MS", "from 1 to", "65535", "(default 100)",
-      "--decay-factor N", "-32768 to 32767", "(default 3)",
-      "--magnification X", "-3.4028235e+38 to 3.4028235e+38", "(default 1)",
-      "--start-at-centre, --no-start-at-centre", "--dynamics, --no-dynamics",
-      "--hide-transients, --no-hide-transients", "(default on)",
-      "--root", "--window-id ID", "--wallpaper", "--layer LAYER", "KDE Plasma", "-h, --help", "-v, --version", "XSCREENSAVER_WINDOW"};
+  const std::vector<std::string> expected = {"--interval MS",
+                                             "from 1 to",
+                                             "65535",
+                                             "(default 100)",
+                                             "--decay-factor N",
+                                             "-32768 to 32767",
+                                             "(default 3)",
+                                             "--magnification X",
+                                             "-3.4028235e+38 to 3.4028235e+38",
+                                             "(default 1)",
+                                             "--start-at-centre, --no-start-at-centre",
+                                             "--dynamics, --no-dynamics",
+                                             "--hide-transients, --no-hide-transients",
+                                             "(default on)",
+                                             "--root",
+                                             "--window-id ID",
+                                             "--wallpaper",
+                                             "--layer LAYER",
+                                             "KDE Plasma",
+                                             "-h, --help",
+                                             "-v, --version",
+                                             "XSCREENSAVER_WINDOW"};
   for (const std::string& text : expected) EXPECT_NE(help.find(text), std::string::npos) << text;
   for (char group : std::string("abcde")) {
     EXPECT_NE(help.find("--coefficient-" + std::string(1, group) + " X"), std::string::npos) << group;

@@ -3,8 +3,8 @@
 // prints its id in hex and keeps it until stdin closes or the helper is
 // ended. The whole-program tests hand it to screensaver mode.
 #include <cstdio>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 int main() {

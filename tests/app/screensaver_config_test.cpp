@@ -5,13 +5,12 @@
 // setting has a control.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QXmlStreamReader>
 #include <array>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <QFile>
-#include <QXmlStreamReader>
 
 #include "app/command_line.h"
 #include "sim/star_field.h"
@@ -163,8 +162,9 @@ TEST(ScreensaverConfig, EverySettingHasAControl) {
   const Description description = ReadDescription();
   std::vector<std::string> words = {description.command_arg};
   for (const Control& control : description.controls) {
-    const auto more = control.is_number ? Words("", control.arg, control.high)
-                                        : Words("", control.arg_unset.empty() ? control.arg_set : control.arg_unset, "");
+    const auto more = control.is_number
+                          ? Words("", control.arg, control.high)
+                          : Words("", control.arg_unset.empty() ? control.arg_set : control.arg_unset, "");
     words.insert(words.end(), more.begin() + 1, more.end());
   }
   const StartingValues start = Parse(words).start;

@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
   if (atom == nullptr) return 1;
-  xcb_generic_error_t* error = xcb_request_check(
-      connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, atom->atom,
-                                              XCB_ATOM_WINDOW, 32, 1, &window));
+  xcb_generic_error_t* error =
+      xcb_request_check(connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, atom->atom,
+                                                                XCB_ATOM_WINDOW, 32, 1, &window));
   std::free(atom);
   const int status = error == nullptr ? 0 : 1;
   if (error != nullptr) std::fprintf(stderr, "set_virtual_root: no window 0x%x\n", window);

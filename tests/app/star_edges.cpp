@@ -9,13 +9,12 @@
 //
 // Usage: star_edges PICTURE   prints "width W blend B stars N"; status 1 when
 //                             no star stands alone.
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <vector>
-
-#include <QImage>
 
 namespace {
 

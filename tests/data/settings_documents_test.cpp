@@ -29,16 +29,15 @@ TEST_P(RoffLinesTest, WritesTheTextAsSafeRoffLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoffLinesTest,
-    ::testing::Values(
-        RoffCase{"HyphensAndBackslashesEscaped", "level-1 a\\b", 80, "level\\-1 a\\eb\n"},
-        RoffCase{"EachSentenceStartsALine", "One. Two three. Four.", 80, "One.\nTwo three.\nFour.\n"},
-        RoffCase{"WrapsBetweenWordsWithinTheWidth", "aaa bbb ccc", 7, "aaa bbb\nccc\n"},
-        // A word longer than the width stands alone rather than being cut.
-        RoffCase{"LongWordKeptWhole", "a bbbbbbbbbb c", 4, "a\nbbbbbbbbbb\nc\n"},
-        // roff would take these lines for requests and drop or obey them.
-        RoffCase{"LeadingDotGuarded", "x .profile", 2, "x\n\\&.profile\n"},
-        RoffCase{"LeadingApostropheGuarded", "'quoted' word", 80, "\\&'quoted' word\n"},
-        RoffCase{"WidthCountsTheEscapes", "a-b c", 4, "a\\-b\nc\n"}),
+    ::testing::Values(RoffCase{"HyphensAndBackslashesEscaped", "level-1 a\\b", 80, "level\\-1 a\\eb\n"},
+                      RoffCase{"EachSentenceStartsALine", "One. Two three. Four.", 80, "One.\nTwo three.\nFour.\n"},
+                      RoffCase{"WrapsBetweenWordsWithinTheWidth", "aaa bbb ccc", 7, "aaa bbb\nccc\n"},
+                      // A word longer than the width stands alone rather than being cut.
+                      RoffCase{"LongWordKeptWhole", "a bbbbbbbbbb c", 4, "a\nbbbbbbbbbb\nc\n"},
+                      // roff would take these lines for requests and drop or obey them.
+                      RoffCase{"LeadingDotGuarded", "x .profile", 2, "x\n\\&.profile\n"},
+                      RoffCase{"LeadingApostropheGuarded", "'quoted' word", 80, "\\&'quoted' word\n"},
+                      RoffCase{"WidthCountsTheEscapes", "a-b c", 4, "a\\-b\nc\n"}),
     halvora::testing::CaseName());
 
 TEST(XmlAttribute, EscapesWhatWouldEndOrBreakTheValue) {

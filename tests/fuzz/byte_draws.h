@@ -16,8 +16,8 @@ class ByteDraws final : public RandomSource {
  public:
   explicit ByteDraws(const std::vector<std::uint8_t>& bytes) {
     for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3) {
-      const std::uint32_t bits = static_cast<std::uint32_t>(bytes[i]) << 16 |
-                                 static_cast<std::uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
+      const std::uint32_t bits =
+          static_cast<std::uint32_t>(bytes[i]) << 16 | static_cast<std::uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
       script_.push_back(static_cast<float>(bits) * 0x1p-24f);
     }
     if (script_.empty()) script_.push_back(0.0f);

@@ -110,10 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
              again.mode == command.mode);
 
   switch (command.outcome) {
-    case CommandLine::Outcome::kHelp: FUZZ_CHECK(command.output == HelpText()); return 0;
-    case CommandLine::Outcome::kVersion: FUZZ_CHECK(command.output == VersionText()); return 0;
-    case CommandLine::Outcome::kRefused: CheckRefusalLine(command.output); return 0;
-    case CommandLine::Outcome::kRun: break;
+    case CommandLine::Outcome::kHelp:
+      FUZZ_CHECK(command.output == HelpText());
+      return 0;
+    case CommandLine::Outcome::kVersion:
+      FUZZ_CHECK(command.output == VersionText());
+      return 0;
+    case CommandLine::Outcome::kRefused:
+      CheckRefusalLine(command.output);
+      return 0;
+    case CommandLine::Outcome::kRun:
+      break;
   }
   FUZZ_CHECK(command.output.empty());
   CheckStartingValues(command.start);

@@ -9,12 +9,12 @@
 // Input: the settings and the plan of ticks are read from the end of the
 // bytes (FuzzedDataProvider's integers); whatever is left at the front is the
 // draw script, three bytes a draw.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "sim/star_field.h"
 #include "tests/fuzz/byte_draws.h"
@@ -50,9 +50,15 @@ void ConsumeFlags(FuzzedDataProvider& data, Parameters& params) {
 // One setting changes, or none (the most common case).
 void ConsumeChange(FuzzedDataProvider& data, Settings& settings) {
   switch (data.ConsumeIntegralInRange(0, 9)) {
-    case 0: settings.params.Mag0 = ConsumeFloat(data, 4.0f); break;
-    case 1: settings.params.L1_DecayFactor = ConsumeDecayFactor(data); break;
-    case 2: ConsumeFlags(data, settings.params); break;
+    case 0:
+      settings.params.Mag0 = ConsumeFloat(data, 4.0f);
+      break;
+    case 1:
+      settings.params.L1_DecayFactor = ConsumeDecayFactor(data);
+      break;
+    case 2:
+      ConsumeFlags(data, settings.params);
+      break;
     case 3:
       settings.h = ConsumeFloat(data, 32768.0f);
       settings.w = ConsumeFloat(data, 32768.0f);
@@ -62,7 +68,8 @@ void ConsumeChange(FuzzedDataProvider& data, Settings& settings) {
       settings.coefficients[g] = ConsumeDouble(data, 8.0);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

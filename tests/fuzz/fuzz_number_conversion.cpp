@@ -6,8 +6,6 @@
 //
 // Input: a selector byte and then either any double, a whole number plus an
 // awkward fraction, or a value a few steps from an edge of a target type.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <bit>
 #include <cfenv>
@@ -17,6 +15,8 @@
 #include <limits>
 #include <optional>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include "tests/fuzz/fuzz_check.h"
 #include "ui/logic/number_conversion.h"
 
@@ -24,9 +24,9 @@ namespace {
 
 constexpr double kSingleRangeEdge = 0x1.ffffffp127;
 
-constexpr std::array kEdges = {0.0,      0.5,      1.0,     65535.0,  -32768.0, 32767.0,
-                               -2147483648.0, 2147483647.0, 0x1.fffffep127, kSingleRangeEdge,
-                               0x1p52,   0x1p53,   0x1p-1074};
+constexpr std::array kEdges = {0.0,     0.5,           1.0,          65535.0,        -32768.0,
+                               32767.0, -2147483648.0, 2147483647.0, 0x1.fffffep127, kSingleRangeEdge,
+                               0x1p52,  0x1p53,        0x1p-1074};
 
 constexpr std::array kFractions = {0.0, 0.5, -0.5, 0x1.fffffffffffffp-2, 0x1.0000000000001p-1, 0.25, 0.75};
 

@@ -3,31 +3,54 @@
 // (most of the rest) or, rarely, any bit pattern at all.
 #pragma once
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 namespace halvora::fuzzing {
 
-inline constexpr std::array kFloatEdges = {
-    0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f,
-    std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-    std::numeric_limits<float>::min(), -std::numeric_limits<float>::min(),
-    std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-    0x1.fffffep-1f, 0x1.000002p0f, 1e-30f, 1e30f, 3e34f, 14400.0f, 27000.0f,
-    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-    std::numeric_limits<float>::quiet_NaN()};
+inline constexpr std::array kFloatEdges = {0.0f,
+                                           -0.0f,
+                                           1.0f,
+                                           -1.0f,
+                                           0.5f,
+                                           2.0f,
+                                           std::numeric_limits<float>::max(),
+                                           std::numeric_limits<float>::lowest(),
+                                           std::numeric_limits<float>::min(),
+                                           -std::numeric_limits<float>::min(),
+                                           std::numeric_limits<float>::denorm_min(),
+                                           -std::numeric_limits<float>::denorm_min(),
+                                           0x1.fffffep-1f,
+                                           0x1.000002p0f,
+                                           1e-30f,
+                                           1e30f,
+                                           3e34f,
+                                           14400.0f,
+                                           27000.0f,
+                                           std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity(),
+                                           std::numeric_limits<float>::quiet_NaN()};
 
-inline constexpr std::array kDoubleEdges = {
-    0.0, -0.0, 0.01, 1.0, -1.0, 2.0, 0.5, 1e-300, 1e300,
-    std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
-    std::numeric_limits<double>::denorm_min(),
-    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-    std::numeric_limits<double>::quiet_NaN()};
+inline constexpr std::array kDoubleEdges = {0.0,
+                                            -0.0,
+                                            0.01,
+                                            1.0,
+                                            -1.0,
+                                            2.0,
+                                            0.5,
+                                            1e-300,
+                                            1e300,
+                                            std::numeric_limits<double>::max(),
+                                            std::numeric_limits<double>::lowest(),
+                                            std::numeric_limits<double>::denorm_min(),
+                                            std::numeric_limits<double>::infinity(),
+                                            -std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<double>::quiet_NaN()};
 
 inline constexpr std::array<std::int16_t, 11> kDecayEdges = {0, 1, 2, 3, 4, -1, 10, 11, 12, INT16_MIN, INT16_MIN + 1};
 inline constexpr std::array<std::int16_t, 3> kLargeDecayEdges = {INT16_MAX, INT16_MAX - 1, 1000};

@@ -71,26 +71,25 @@ class RuleWalker {
     FUZZ_CHECK(step.request.text == PromptText(setting));
     FUZZ_CHECK(SameSettings(step.state, state_));
     const std::string& offered = step.request.default_answer;
-    std::visit(Overloaded{
-                   [&](const TickIntervalPlace&) { FUZZ_CHECK(offered == std::to_string(state_.interval)); },
-                   [&](const ParameterPlace<bool>& place) {
-                     FUZZ_CHECK(offered == FlagText(state_.params.*place.parameter));
-                   },
-                   [&](const auto& place) {
-                     const auto number = reader_.ReadNumber(offered);
-                     FUZZ_CHECK(number && ReadsBackAs(*number, state_.params.*place.parameter));
-                   },
-                   [&](const CoefficientPlace& place) {
-                     const Coefficient& coefficient = CoefficientOf(place);
-                     if (coefficient.Typed()) {
-                       FUZZ_CHECK(offered == *coefficient.Typed());
-                     } else {
-                       const auto number = reader_.ReadNumber(offered);
-                       FUZZ_CHECK(number && SameBits(*number, coefficient.Number()));
-                     }
-                   },
-               },
-               setting.place);
+    std::visit(
+        Overloaded{
+            [&](const TickIntervalPlace&) { FUZZ_CHECK(offered == std::to_string(state_.interval)); },
+            [&](const ParameterPlace<bool>& place) { FUZZ_CHECK(offered == FlagText(state_.params.*place.parameter)); },
+            [&](const auto& place) {
+              const auto number = reader_.ReadNumber(offered);
+              FUZZ_CHECK(number && ReadsBackAs(*number, state_.params.*place.parameter));
+            },
+            [&](const CoefficientPlace& place) {
+              const Coefficient& coefficient = CoefficientOf(place);
+              if (coefficient.Typed()) {
+                FUZZ_CHECK(offered == *coefficient.Typed());
+              } else {
+                const auto number = reader_.ReadNumber(offered);
+                FUZZ_CHECK(number && SameBits(*number, coefficient.Number()));
+              }
+            },
+        },
+        setting.place);
   }
 
   // A prompt says why only when it comes again after a refusal, in one short
@@ -113,19 +112,20 @@ class RuleWalker {
     const Verdict verdict = Judge(*setting.rule, number);
     if (!verdict.value) return false;
     const double value = *verdict.value;
-    std::visit(Overloaded{
-                   [&](const TickIntervalPlace&) {
-                     state_.interval = static_cast<int>(value);
-                     state_.label = "Interval  =  " + answer + "  ms";
-                   },
-                   [&](const ParameterPlace<bool>&) {},
-                   [&](const auto& place) {
-                     using Stored = std::remove_reference_t<decltype(state_.params.*place.parameter)>;
-                     state_.params.*place.parameter = static_cast<Stored>(value);
-                   },
-                   [&](const CoefficientPlace& place) { CoefficientOf(place) = Coefficient::FromText(answer, *number); },
-               },
-               setting.place);
+    std::visit(
+        Overloaded{
+            [&](const TickIntervalPlace&) {
+              state_.interval = static_cast<int>(value);
+              state_.label = "Interval  =  " + answer + "  ms";
+            },
+            [&](const ParameterPlace<bool>&) {},
+            [&](const auto& place) {
+              using Stored = std::remove_reference_t<decltype(state_.params.*place.parameter)>;
+              state_.params.*place.parameter = static_cast<Stored>(value);
+            },
+            [&](const CoefficientPlace& place) { CoefficientOf(place) = Coefficient::FromText(answer, *number); },
+        },
+        setting.place);
     return true;
   }
 

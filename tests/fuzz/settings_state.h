@@ -20,7 +20,8 @@ struct SettingsState {
 
   static SettingsState Capture(const StarField& field, const testing::ScriptedSettingsHost& host) {
     SettingsState state{host.interval, host.label, field.Params(), {}, host.recolours};
-    for (Group g : kAllGroups) state.coefficients[static_cast<std::size_t>(GroupIndex(g))] = field.GroupOf(g).coefficient;
+    for (Group g : kAllGroups)
+      state.coefficients[static_cast<std::size_t>(GroupIndex(g))] = field.GroupOf(g).coefficient;
     return state;
   }
 };
@@ -29,8 +30,7 @@ inline bool SameSettings(const SettingsState& a, const SettingsState& b) {
   for (std::size_t g = 0; g < kGroupCount; ++g) {
     if (!SameCoefficient(a.coefficients[g], b.coefficients[g])) return false;
   }
-  return a.interval == b.interval && a.label == b.label && SameParams(a.params, b.params) &&
-         a.recolours == b.recolours;
+  return a.interval == b.interval && a.label == b.label && SameParams(a.params, b.params) && a.recolours == b.recolours;
 }
 
 }  // namespace halvora::fuzzing

@@ -42,7 +42,7 @@ TEST_F(DecayTest, DrawsFollowTheFloorOfFactorMinusMassFactor) {
   for (const auto& c : kCases) {
     for (Group g : {Group::A, Group::D}) {
       SCOPED_TRACE(::testing::Message() << "decay factor " << c.decay_factor << " Top " << c.top << " group "
-                                      << GroupIndex(g));
+                                        << GroupIndex(g));
       SetUp();
       field.Params().L1_DecayFactor = c.decay_factor;
       testing::ShowLevel0(field, FirstLevel0Of(g) + 3, c.top, 20.0f);

@@ -57,8 +57,8 @@ TEST_F(DriftTest, ColoursAToDPullInDouble) {
     float new_top;  // worked out by hand
   } kCases[] = {
       {"weight 1/3, count 3", 11.174261f, 700.3f, 412.63223f, 123.456f, 1.0 / 3.0, 3, 0x1.e60afcp+3f},
-      {"count x coefficient rounds apart from the product", 0x1.37810ap+3f, 700.3f, 0x1.19b008p+9f, 123.456f,
-       0.5, 7, 0x1.d1ca74p+4f},
+      {"count x coefficient rounds apart from the product", 0x1.37810ap+3f, 700.3f, 0x1.19b008p+9f, 123.456f, 0.5, 7,
+       0x1.d1ca74p+4f},
   };
   for (const auto& c : kCases) {
     for (Group g : {Group::A, Group::B, Group::C, Group::D}) {
@@ -144,8 +144,8 @@ TEST_F(DriftTest, WrapAfterThePull) {
     const char* name;
     float mag0;
     double coefficient;
-    float top, left;      // before
-    float cgy, cgx;       // centre, weight 1, count 1
+    float top, left;  // before
+    float cgy, cgx;   // centre, weight 1, count 1
     float new_top, new_left;
   } kCases[] = {
       {"coefficient 0: no pull, Top at H wraps to 0", 1.0f, 0.0, 600.0f, 30.0f, 100.0f, 100.0f, 0.0f, 30.0f},
@@ -158,8 +158,8 @@ TEST_F(DriftTest, WrapAfterThePull) {
       {"Mag0 -1: to one bound or the other", -1.0f, 0.0, 300.0f, -5.0f, 10.0f, 10.0f, 600.0f, 0.0f},
       // 600 - 2^-14 pulled by 3 x 2^-16: just below H in double, so it stays,
       // and only then rounds up to H itself.
-      {"just below H: compared in double, stored as H", 1.0f, 0x1.8p-15, 0x1.2bfffep+9f, 30.0f, 0x1.2c7ffep+9f,
-       100.0f, 600.0f, 0x1.e00d2p+4f},
+      {"just below H: compared in double, stored as H", 1.0f, 0x1.8p-15, 0x1.2bfffep+9f, 30.0f, 0x1.2c7ffep+9f, 100.0f,
+       600.0f, 0x1.e00d2p+4f},
   };
   for (const auto& c : kCases) {
     for (Group g : kAllGroups) {
@@ -182,12 +182,9 @@ TEST_F(DriftTest, StarsThatMustNotMoveStayPut) {
     bool visible;
     float cgy, cgx;
   } kCases[] = {
-      {"dynamics off", false, true, 300.0f, 300.0f},
-      {"hidden star", true, false, 300.0f, 300.0f},
-      {"centre Left exactly 0", true, true, 300.0f, 0.0f},
-      {"centre Top exactly 0", true, true, 0.0f, 300.0f},
-      {"centre Left -0", true, true, 300.0f, -0.0f},
-      {"centre Left negative", true, true, 300.0f, -5.0f},
+      {"dynamics off", false, true, 300.0f, 300.0f},       {"hidden star", true, false, 300.0f, 300.0f},
+      {"centre Left exactly 0", true, true, 300.0f, 0.0f}, {"centre Top exactly 0", true, true, 0.0f, 300.0f},
+      {"centre Left -0", true, true, 300.0f, -0.0f},       {"centre Left negative", true, true, 300.0f, -5.0f},
       {"centre Top negative", true, true, -5.0f, 300.0f},
   };
   for (const auto& c : kCases) {

@@ -70,9 +70,8 @@ void ExpectInvariants(const StarField& field, const Parameters& params, float h,
 }
 
 TEST(ExtremeValues, TicksKeepTheirInvariantsForAnyParameterValue) {
-  const float kMag0[] = {1.0f,     0.0f,       -0.0f,     0.5f,     2.0f,  -1.0f,   -3.5f,   FLT_MIN,
-                         -FLT_MIN, kDenormal, -kDenormal, 1e20f,   -1e20f, FLT_MAX, -FLT_MAX, kInf,
-                         -kInf,    kNaN};
+  const float kMag0[] = {1.0f,      0.0f,       -0.0f, 0.5f,   2.0f,    -1.0f,    -3.5f, FLT_MIN, -FLT_MIN,
+                         kDenormal, -kDenormal, 1e20f, -1e20f, FLT_MAX, -FLT_MAX, kInf,  -kInf,   kNaN};
   const std::int16_t kDecay[] = {INT16_MIN, -1, 0, 1, 3, 11, INT16_MAX};
   const struct {
     float h, w;
@@ -85,8 +84,8 @@ TEST(ExtremeValues, TicksKeepTheirInvariantsForAnyParameterValue) {
       for (std::int16_t decay : kDecay) {
         for (int flags = 0; flags < 4; ++flags) {
           ++combination;
-          SCOPED_TRACE(::testing::Message() << "Mag0 " << mag0 << " H " << extent.h << " W " << extent.w
-                                            << " decay " << decay << " flags " << flags);
+          SCOPED_TRACE(::testing::Message() << "Mag0 " << mag0 << " H " << extent.h << " W " << extent.w << " decay "
+                                            << decay << " flags " << flags);
           StarField field;
           testing::StartUp(field, extent.h, extent.w);
           Parameters& p = field.Params();
@@ -95,8 +94,8 @@ TEST(ExtremeValues, TicksKeepTheirInvariantsForAnyParameterValue) {
           p.L1_Start_At_L0_CM = (flags & 1) != 0;
           p.L0_to_L1_Dynamics = (flags & 2) != 0;
           for (Group g : kAllGroups) {
-            const double c = kCoefficients[static_cast<std::size_t>(combination + GroupIndex(g)) %
-                                           std::size(kCoefficients)];
+            const double c =
+                kCoefficients[static_cast<std::size_t>(combination + GroupIndex(g)) % std::size(kCoefficients)];
             field.GroupOf(g).coefficient = Coefficient::FromText("typed", c);
           }
           const Parameters before = p;

@@ -47,9 +47,13 @@ TEST_F(FormationTest, CentreOfMassSumsInSingleInElementOrderOverVisibleStars) {
     std::array<Position, 3> stars;  // shown as elements 1, 4 and 8
     float cgy, cgx;                 // worked out by hand
   } kCases[] = {
-      {"Lefts 2^24, 1, 1; Tops 1, 1, 2^24", {{{1.0f, kBig}, {1.0f, 1.0f}, {kBig, 1.0f}}}, 0x1.555558p+22f,
+      {"Lefts 2^24, 1, 1; Tops 1, 1, 2^24",
+       {{{1.0f, kBig}, {1.0f, 1.0f}, {kBig, 1.0f}}},
+       0x1.555558p+22f,
        0x1.555556p+22f},
-      {"Tops 2^24, 1, 1; Lefts 1, 1, 2^24", {{{kBig, 1.0f}, {1.0f, 1.0f}, {1.0f, kBig}}}, 0x1.555556p+22f,
+      {"Tops 2^24, 1, 1; Lefts 1, 1, 2^24",
+       {{{kBig, 1.0f}, {1.0f, 1.0f}, {1.0f, kBig}}},
+       0x1.555556p+22f,
        0x1.555558p+22f},
   };
   for (const auto& c : kCases) {
@@ -131,8 +135,10 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
       {"distances 1, 2, 4", {{1, 0}, {0, 2}, {4, 0}}, 7.0 / 4.0 * (3.0 / 4.0), 1},
       {"both extremes copied: single spread", {{1, 0}, {3, 0}}, ratio_13 * static_cast<double>(spread_13), 2},
       {"MinDist keeps its double start", {{-100, 100.25f}, {30, -30}}, ratio_g * spread_g, 1},
-      {"MinDist keeps a start whose sum rounds in single", {{1048576, 0.5f}, {2000 - 1048576, 0.1f}},
-       ratio_r * spread_r, 1},
+      {"MinDist keeps a start whose sum rounds in single",
+       {{1048576, 0.5f}, {2000 - 1048576, 0.1f}},
+       ratio_r * spread_r,
+       1},
       {"a distance equal to MinDist's start does not replace it", {{100, 0}, {-100, 2}}, ratio_t * spread_t, 2},
   };
   for (const MassCase& c : kCases) {
@@ -152,8 +158,7 @@ TEST_F(FormationTest, MassFactorOfGroupA) {
   // The precision of the spread and of MinDist's start shows in the bits of the
   // weight.
   EXPECT_NE(1.0 / (2 * ratio_13 * static_cast<double>(spread_13)), 1.0 / (2 * ratio_13 * (2.0 / 3.0)));
-  EXPECT_NE(1.0 / (2 * ratio_g * spread_g),
-            1.0 / (2 * ratio_g * static_cast<double>((200.25f - 12.5f) / 200.25f)));
+  EXPECT_NE(1.0 / (2 * ratio_g * spread_g), 1.0 / (2 * ratio_g * static_cast<double>((200.25f - 12.5f) / 200.25f)));
   const double min_double_sum = 100.0 * (static_cast<double>(cgx_r) + 1000.0);
   const double min_single_product = 100.0f * (cgx_r + 1000.0f);
   EXPECT_NE(1.0 / (2 * ratio_r * spread_r), 1.0 / (2 * ratio_r * ((d1_r - min_double_sum) / d1_r)));
@@ -204,11 +209,12 @@ TEST_F(FormationTest, RandomPlacementUsesTheUnmagnifiedField) {
     float mag0;
     float r_top;
     float r_left;
-  } kCases[] = {{1.0f, 0.3f, 0.7f}, {2.0f, 0.3f, 0.7f}, {-1.0f, 0.0f, 0.5f}, {0.5f, kLargestBelowOne, kLargestBelowOne}};
+  } kCases[] = {
+      {1.0f, 0.3f, 0.7f}, {2.0f, 0.3f, 0.7f}, {-1.0f, 0.0f, 0.5f}, {0.5f, kLargestBelowOne, kLargestBelowOne}};
   for (const auto& c : kCases) {
     for (Group g : {Group::A, Group::E}) {
       SCOPED_TRACE(::testing::Message() << "Mag0 " << c.mag0 << " r " << c.r_top << ", " << c.r_left << " group "
-                                      << GroupIndex(g));
+                                        << GroupIndex(g));
       SetUp();
       field.SetFieldExtent(13905.0f, 27505.0f);
       field.Params().Mag0 = c.mag0;

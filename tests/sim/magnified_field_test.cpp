@@ -8,8 +8,12 @@ namespace halvora {
 namespace {
 
 // Bounds formed in double from the single Mag0, as the field defines them.
-double FirstBound(float extent, float mag0) { return static_cast<double>(extent) * ((1.0 - static_cast<double>(mag0)) * 0.5); }
-double SecondBound(float extent, float mag0) { return static_cast<double>(extent) * ((1.0 + static_cast<double>(mag0)) * 0.5); }
+double FirstBound(float extent, float mag0) {
+  return static_cast<double>(extent) * ((1.0 - static_cast<double>(mag0)) * 0.5);
+}
+double SecondBound(float extent, float mag0) {
+  return static_cast<double>(extent) * ((1.0 + static_cast<double>(mag0)) * 0.5);
+}
 
 TEST(MagnifiedField, BoundsAlongAnAxis) {
   const struct {

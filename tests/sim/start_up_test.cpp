@@ -11,8 +11,7 @@
 namespace halvora {
 namespace {
 
-constexpr std::array<Color, kGroupCount> kGroupColors = {0x00FF0000, 0x000000FF, 0x0000FFFF, 0x000080FF,
-                                                         0x00FF00FF};
+constexpr std::array<Color, kGroupCount> kGroupColors = {0x00FF0000, 0x000000FF, 0x0000FFFF, 0x000080FF, 0x00FF00FF};
 
 void ExpectDefaultParameters(const StarField& field) {
   const Parameters& p = field.Params();
@@ -168,7 +167,8 @@ TEST(StartUp, Level0StarsCountTowardTheirBlockOfTen) {
   for (int e : {0, 9, 10, 37, 39, 40, 49}) testing::ShowLevel0(field, e, 1.0f, 1.0f);
   field.CountLevel0();
   const std::array<int, kGroupCount> expected = {2, 1, 0, 2, 2};
-  for (Group g : kAllGroups) EXPECT_EQ(field.GroupOf(g).count0, expected[static_cast<std::size_t>(GroupIndex(g))]) << GroupIndex(g);
+  for (Group g : kAllGroups)
+    EXPECT_EQ(field.GroupOf(g).count0, expected[static_cast<std::size_t>(GroupIndex(g))]) << GroupIndex(g);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(TickTest, ConstantSourceShowsAndHidesTheSameStarOfEveryGroup) {
     const char* name;
     float draw;
     float mag0;
-    int element;     // j = floor(10 x draw)
+    int element;      // j = floor(10 x draw)
     float top, left;  // where it appears, with H 600 and W 800
   } kCases[] = {
       {"always 0, Mag0 2: the first corner of the magnified field", 0.0f, 2.0f, 0, -300.0f, -400.0f},
@@ -86,16 +86,8 @@ TEST_F(TickTest, DrawsPerTick) {
     bool start_at_cm;
     std::size_t draws;
   } kCases[] = {
-      {0, true, 25},
-      {0, false, 35},
-      {1, true, 25},
-      {2, true, 30},
-      {3, true, 35},
-      {3, false, 45},
-      {100, true, 25 + 5 * 99},
-      {-32768, true, 25},
-      {-32768, false, 35},
-      {32767, true, 25 + 5 * 32766},
+      {0, true, 25},  {0, false, 35},           {1, true, 25},      {2, true, 30},       {3, true, 35},
+      {3, false, 45}, {100, true, 25 + 5 * 99}, {-32768, true, 25}, {-32768, false, 35}, {32767, true, 25 + 5 * 32766},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "decay factor " << c.decay_factor << " start at CM " << c.start_at_cm);
@@ -147,11 +139,11 @@ TEST_F(TickTest, StepsSeeEachOthersResultsInOrder) {
   field.GroupOf(Group::A).weight[5] = 0.5;
 
   std::vector<float> script = {0.0f, 0.5f, 0.25f};  // A: star 0 at Top 300, Left 200
-  script.resize(15, 0.0f);                           // B..E: star 10g at the origin
-  script.push_back(0.3f);                            // A's birth: level-1 star 3
-  script.resize(20, 0.0f);                           // B..E's births: star 0
-  script.push_back(0.0f);                            // expiry of A: star 0
-  script.push_back(0.9f);                            // expiry of B: star 19, hidden already
+  script.resize(15, 0.0f);                          // B..E: star 10g at the origin
+  script.push_back(0.3f);                           // A's birth: level-1 star 3
+  script.resize(20, 0.0f);                          // B..E's births: star 0
+  script.push_back(0.0f);                           // expiry of A: star 0
+  script.push_back(0.9f);                           // expiry of B: star 19, hidden already
   testing::ScriptedRandomSource random(script);
   field.Tick(random);
 

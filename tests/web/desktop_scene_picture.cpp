@@ -4,16 +4,15 @@
 // standard input, and writes the picture that the desktop's own drawing of
 // a frame without caption (FieldPicture: Qt's painter and the toolkit's
 // sprites) makes of them, as a binary PPM, to standard output.
+#include <QColor>
+#include <QImage>
+#include <QPalette>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <vector>
-
-#include <QColor>
-#include <QImage>
-#include <QPalette>
 
 #include "sim/star_field.h"
 #include "ui/toolkit/field_picture.h"
@@ -59,8 +58,8 @@ int main() {
   halvora::StarField field;
   bool read = true;
   for (int k = 0; k < halvora::kLevel0StarCount; ++k) read = read && ReadStar(std::cin, field.Level0(k));
-  for (const halvora::Group g : {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D,
-                                 halvora::Group::E}) {
+  for (const halvora::Group g :
+       {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D, halvora::Group::E}) {
     for (int k = 0; k < halvora::kStarsPerGroup; ++k) read = read && ReadStar(std::cin, field.Level1(g, k));
   }
   if (!read) {

@@ -2,6 +2,8 @@
 // a time to a walk that replays them, show the same prompts and leave the
 // same field, interval, label and redraws as the settings sequence run
 // straight through.
+#include "web/replayed_prompts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "tests/named_cases.h"
 #include "tests/ui/logic/scripted_settings_host.h"
 #include "ui/logic/settings_sequence.h"
-#include "web/replayed_prompts.h"
 
 namespace halvora::testing {
 namespace {
@@ -95,14 +96,13 @@ TEST_P(ReplayedWalk, ShowsAndLeavesWhatTheDesktopSequenceDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayedWalk,
-    ::testing::Values(
-        WalkCase{"CancelAtOnce", {""}},
-        WalkCase{"IntervalThenCancel", {"20", ""}},
-        WalkCase{"RefusedThenAccepted", {"0,5", "abc", "0", "20", "f", ""}},
-        WalkCase{"ShowsLevel0", {"20", "t", "t", "3", "1", "f", ""}},
-        WalkCase{"EveryPrompt", {"7", "f", "f", "9", "2.5", "f", "0.5", "0.25", "1e-3", "-2", "0.05"}},
-        WalkCase{"RefusedAtTheLast", {"100", "t", "t", "3", "1", "t", "0.01", "0.01", "0.01", "0.01", "x", ""}},
-        WalkCase{"HalfRoundsToEven", {"10.5", "t", "t", "7.5", "1e38", ""}}),
+    ::testing::Values(WalkCase{"CancelAtOnce", {""}}, WalkCase{"IntervalThenCancel", {"20", ""}},
+                      WalkCase{"RefusedThenAccepted", {"0,5", "abc", "0", "20", "f", ""}},
+                      WalkCase{"ShowsLevel0", {"20", "t", "t", "3", "1", "f", ""}},
+                      WalkCase{"EveryPrompt", {"7", "f", "f", "9", "2.5", "f", "0.5", "0.25", "1e-3", "-2", "0.05"}},
+                      WalkCase{"RefusedAtTheLast",
+                               {"100", "t", "t", "3", "1", "t", "0.01", "0.01", "0.01", "0.01", "x", ""}},
+                      WalkCase{"HalfRoundsToEven", {"10.5", "t", "t", "7.5", "1e38", ""}}),
     CaseName());
 
 TEST(ReplayedPrompts, CancelEndsTheWalkAndAFreshStartAsksFromTheFirst) {

@@ -10,7 +10,8 @@
 
 int main() {
   using namespace halvora::testing;
-  for (const Scenario& scenario : Scenarios()) WriteTrace(std::cout, {std::string(scenario.name), RunScenario(scenario)});
+  for (const Scenario& scenario : Scenarios())
+    WriteTrace(std::cout, {std::string(scenario.name), RunScenario(scenario)});
   std::cout.flush();
   return std::cout ? 0 : 1;
 }

@@ -69,8 +69,8 @@ const std::vector<PixelBox>& BandedUnion::Of(const std::vector<PixelBox>& boxes,
 
 void BandedUnion::EmitBand(int top, int bottom) {
   const std::size_t above = result_.size() - last_band_begin_;
-  bool same_as_above = last_band_begin_ < result_.size() && above == spans_.size() &&
-                       result_[last_band_begin_].bottom == top;
+  bool same_as_above =
+      last_band_begin_ < result_.size() && above == spans_.size() && result_[last_band_begin_].bottom == top;
   for (std::size_t s = 0; same_as_above && s < spans_.size(); ++s) {
     const PixelBox& box = result_[last_band_begin_ + s];
     same_as_above = box.left == spans_[s].left && box.right == spans_[s].right;

@@ -12,9 +12,12 @@ bool InRange(const NumberRule& rule, double x) { return x >= rule.low && x <= ru
 // Rounded as the rule says; a single beyond its range rounds to an infinity.
 double Rounded(const NumberRule& rule, double x) {
   switch (rule.rounding) {
-    case Rounding::kWholeHalfEven: return RoundHalfEven(x);
-    case Rounding::kSingle: return static_cast<double>(static_cast<float>(x));
-    case Rounding::kNone: break;
+    case Rounding::kWholeHalfEven:
+      return RoundHalfEven(x);
+    case Rounding::kSingle:
+      return static_cast<double>(static_cast<float>(x));
+    case Rounding::kNone:
+      break;
   }
   return x;
 }
@@ -48,9 +51,12 @@ std::string AcceptedText(const NumberRule& rule, NumberFormat& format) {
 
 std::string RoundingText(const NumberRule& rule) {
   switch (rule.rounding) {
-    case Rounding::kWholeHalfEven: return "rounded to a whole number, a half to the even neighbour";
-    case Rounding::kSingle: return "rounded to single precision";
-    case Rounding::kNone: break;
+    case Rounding::kWholeHalfEven:
+      return "rounded to a whole number, a half to the even neighbour";
+    case Rounding::kSingle:
+      return "rounded to single precision";
+    case Rounding::kNone:
+      break;
   }
   return {};
 }

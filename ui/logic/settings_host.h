@@ -27,7 +27,6 @@ struct PromptRequest {
 // Numbers (NumberFormat) are read and written in the user's locale.
 class SettingsHost : public NumberFormat {
  public:
-
   // Shows a modal prompt and blocks until it is answered: the typed text for
   // OK, the empty text for Cancel. The tick timer keeps running meanwhile.
   virtual std::string Prompt(const PromptRequest& request) = 0;

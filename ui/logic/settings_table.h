@@ -73,10 +73,10 @@ struct YesNoWords {
 };
 
 struct Setting {
-  std::string_view prompt;      // the question as the prompt shows it
-  std::string_view option;      // the long option; a yes/no setting also answers to "no-" + option
+  std::string_view prompt;           // the question as the prompt shows it
+  std::string_view option;           // the long option; a yes/no setting also answers to "no-" + option
   std::string_view value_name = {};  // a number option's value in --help ("MS"); empty for yes/no
-  std::string_view meaning;     // --help's words before the range and the default
+  std::string_view meaning;          // --help's words before the range and the default
   // The manual page's description, in sentences; the range it accepts (from
   // the rule) and the default follow it there. Rows that share one text, one
   // after the other, share one entry of the page.
@@ -98,7 +98,11 @@ inline constexpr std::string_view kCoefficientManual =
 // A drift coefficient's slider in the screensaver dialog, labelled with its
 // group's colour.
 inline constexpr ScreensaverControl CoefficientControl(std::string_view label) {
-  return {.label = label, .kind = ControlKind::kSlider, .low = 0.0, .high = 0.1, .low_label = "None",
+  return {.label = label,
+          .kind = ControlKind::kSlider,
+          .low = 0.0,
+          .high = 0.1,
+          .low_label = "None",
           .high_label = "Strong"};
 }
 
@@ -111,8 +115,12 @@ inline constexpr std::array kSettings{
             .manual = "Tick interval in milliseconds.",
             .place = TickIntervalPlace{},
             .rule = &kIntervalRule,
-            .control = {.label = "Tick interval (ms)", .kind = ControlKind::kSlider, .low = 1, .high = 1000,
-                        .low_label = "1 ms", .high_label = "1 s"}},
+            .control = {.label = "Tick interval (ms)",
+                        .kind = ControlKind::kSlider,
+                        .low = 1,
+                        .high = 1000,
+                        .low_label = "1 ms",
+                        .high_label = "1 s"}},
     Setting{.prompt = "Start L1 @ L0CM?",
             .option = "start-at-centre",
             .meaning = "new level-1 stars at their group's centre of mass, else at a random place",
@@ -137,8 +145,8 @@ inline constexpr std::array kSettings{
                       "stars. The larger the factor, the fewer level-1 stars stay alight.",
             .place = ParameterPlace<std::int16_t>{&Parameters::L1_DecayFactor},
             .rule = &kDecayFactorRule,
-            .control = {.label = "Decay factor of the large stars", .kind = ControlKind::kSpinButton, .low = 0,
-                        .high = 20}},
+            .control =
+                {.label = "Decay factor of the large stars", .kind = ControlKind::kSpinButton, .low = 0, .high = 20}},
     Setting{.prompt = "Magnification",
             .option = "magnification",
             .value_name = "X",
@@ -148,8 +156,12 @@ inline constexpr std::array kSettings{
                       "middle.",
             .place = ParameterPlace<float>{&Parameters::Mag0},
             .rule = &kMagnificationRule,
-            .control = {.label = "Magnification", .kind = ControlKind::kSlider, .low = 0.1, .high = 4.0,
-                        .low_label = "Small", .high_label = "Large"}},
+            .control = {.label = "Magnification",
+                        .kind = ControlKind::kSlider,
+                        .low = 0.1,
+                        .high = 4.0,
+                        .low_label = "Small",
+                        .high_label = "Large"}},
     Setting{.prompt = "Hide L0 transients?",
             .option = "hide-transients",
             .meaning = "level-0 stars drawn in the frame's background colour",
@@ -211,9 +223,7 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang 14 deduces no aggregate's arguments
 
 // Whether the row is a yes/no question rather than a number.
-constexpr bool IsYesNo(const Setting& setting) {
-  return std::holds_alternative<ParameterPlace<bool>>(setting.place);
-}
+constexpr bool IsYesNo(const Setting& setting) { return std::holds_alternative<ParameterPlace<bool>>(setting.place); }
 
 // The row's position among the prompts, by its option name; kSettingCount
 // for a name no row has.

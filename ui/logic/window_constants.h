@@ -12,7 +12,7 @@
 namespace halvora {
 
 // Layout, in twips.
-inline constexpr double kEdgeGap = 100.0;        // from the screen edges and between neighbours
+inline constexpr double kEdgeGap = 100.0;  // from the screen edges and between neighbours
 inline constexpr double kButtonWidth = 1455.0;
 inline constexpr double kButtonHeight = 495.0;
 inline constexpr double kIntervalLabelWidth = 2520.0;

@@ -18,8 +18,7 @@ WindowLayout StartLayout(TwipsSize screen) {
   layout.full_screen_button = {screen.width - kButtonWidth - kEdgeGap, buttons_top, kButtonWidth, kButtonHeight};
   layout.exit_button = {layout.full_screen_button.left - kButtonWidth - kEdgeGap, buttons_top, kButtonWidth,
                         kButtonHeight};
-  layout.refresh_button = {layout.exit_button.left - kButtonWidth - kEdgeGap, buttons_top, kButtonWidth,
-                           kButtonHeight};
+  layout.refresh_button = {layout.exit_button.left - kButtonWidth - kEdgeGap, buttons_top, kButtonWidth, kButtonHeight};
 
   layout.frame = NormalFrame(screen, layout.exit_button.height);
   layout.interval_label = {kEdgeGap, layout.refresh_button.top + kIntervalLabelDrop, kIntervalLabelWidth,

@@ -1,14 +1,12 @@
 #include "ui/toolkit/clock_timer.h"
 
+#include <QTimerEvent>
 #include <algorithm>
 #include <utility>
 
-#include <QTimerEvent>
-
 namespace halvora {
 
-ClockTimer::ClockTimer(std::function<void()> action, QObject* parent)
-    : QObject(parent), action_(std::move(action)) {
+ClockTimer::ClockTimer(std::function<void()> action, QObject* parent) : QObject(parent), action_(std::move(action)) {
   clock_.start();
   schedule_.Restart(Now(), kDefaultTickIntervalMs);
 }

@@ -13,11 +13,10 @@
 // expiries already owed.
 #pragma once
 
-#include <functional>
-
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 
 #include "ui/logic/tick_schedule.h"  // the bounds of the interval
 

@@ -1,9 +1,8 @@
 #include "ui/toolkit/field_picture.h"
 
-#include <cstdint>
-
 #include <QFont>
 #include <QString>
+#include <cstdint>
 
 #include "ui/logic/memory_sink.h"
 #include "ui/logic/scene_walk.h"
@@ -20,9 +19,8 @@ void FieldPicture::SetGeometry(QSize size, int ratio) {
   // Without a caption the outline runs along the top edge like the others.
   const FrameGeometry geometry{size.width(), size.height(), 0, {}};
   scene_.SetGeometry(geometry);
-  chrome_.Draw({geometry, inks_, QString(), QFont(), static_cast<int>(density_.dpi_x),
-                static_cast<int>(density_.dpi_y)},
-               ratio);
+  chrome_.Draw(
+      {geometry, inks_, QString(), QFont(), static_cast<int>(density_.dpi_x), static_cast<int>(density_.dpi_y)}, ratio);
 }
 
 void FieldPicture::Follow(const StarField& field, std::vector<PixelBox>& changed) {

@@ -1,10 +1,9 @@
 #include "ui/toolkit/frame_chrome.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include <QPainter>
 #include <QRect>
+#include <cmath>
+#include <cstdint>
 
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"

@@ -48,9 +48,7 @@ std::optional<double> LocaleNumberFormat::ReadNumber(std::string_view text) {
   return ReadLocaleNumber(FromUtf8(text), locale_);
 }
 
-std::string LocaleNumberFormat::WriteNumber(double value) {
-  return WriteLocaleNumber(value, locale_).toStdString();
-}
+std::string LocaleNumberFormat::WriteNumber(double value) { return WriteLocaleNumber(value, locale_).toStdString(); }
 
 std::string LocaleNumberFormat::DecimalPoint() { return locale_.decimalPoint().toStdString(); }
 

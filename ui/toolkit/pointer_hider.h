@@ -8,10 +8,9 @@
 // widget.
 #pragma once
 
-#include <chrono>
-
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 class QWidget;
 

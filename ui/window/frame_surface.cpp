@@ -5,8 +5,8 @@
 namespace halvora {
 
 ChromeLook ChromeLookOf(const FrameContent& content, const QWidget& widget) {
-  return {content.scene.Geometry(), content.inks, content.caption, widget.font(), widget.logicalDpiX(),
-          widget.logicalDpiY()};
+  return {content.scene.Geometry(), content.inks,        content.caption, widget.font(),
+          widget.logicalDpiX(),     widget.logicalDpiY()};
 }
 
 }  // namespace halvora

@@ -1,10 +1,5 @@
 #include "ui/window/main_window.h"
 
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <string>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,6 +7,10 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
 
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/tick_schedule.h"
@@ -193,8 +192,8 @@ void frmHalvora::PlaceControls(const WindowLayout& layout) {
 // One font for the controls, in which every caption a control can show, in
 // either layout, fits the control's size from the layout.
 void frmHalvora::FitCaptionFont() {
-  const QString widest_interval = QString::fromStdString(
-      IntervalLabelText(WriteLocaleNumber(kMaxTickIntervalMs, QLocale()).toStdString()));
+  const QString widest_interval =
+      QString::fromStdString(IntervalLabelText(WriteLocaleNumber(kMaxTickIntervalMs, QLocale()).toStdString()));
   const std::array<ControlCaption, 5> captions = {{
       {cmdSet_Refresh_, QString::fromLatin1(kRefreshCaption)},
       {cmdExit_, QString::fromLatin1(kExitCaption)},
@@ -224,9 +223,7 @@ void frmHalvora::FollowScreen() {
   fraHalvora_->ModelChanged();
 }
 
-void frmHalvora::Place(QWidget* control, const TwipsRect& rect) const {
-  control->setGeometry(twips_.ToPixels(rect));
-}
+void frmHalvora::Place(QWidget* control, const TwipsRect& rect) const { control->setGeometry(twips_.ToPixels(rect)); }
 
 void frmHalvora::PlaceFrame(const TwipsRect& rect) {
   frame_twips_ = rect;

@@ -33,13 +33,12 @@
 // that locale's digits too.
 #pragma once
 
+#include <QString>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include <QString>
-#include <QWidget>
 
 #include "sim/star_field.h"
 #include "ui/logic/running_field.h"
@@ -89,8 +88,7 @@ class frmHalvora : public QWidget {
 
   explicit frmHalvora(ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
   // Starts with the given values in place of the defaults.
-  explicit frmHalvora(const StartingValues& start, ScreenSource screen = ReadPrimaryScreen,
-                      QWidget* parent = nullptr);
+  explicit frmHalvora(const StartingValues& start, ScreenSource screen = ReadPrimaryScreen, QWidget* parent = nullptr);
   // Screensaver mode: the field alone (ShowFieldOnly), shown inside `host`,
   // for a screen the size of the host.
   frmHalvora(ScreenSource screen, const ForeignWindow& host, const StartingValues& start = {});

@@ -5,13 +5,12 @@
 // the area it names. Works at any device pixel ratio.
 #pragma once
 
-#include <vector>
-
 #include <QRect>
 #include <QRegion>
+#include <vector>
 
-#include "ui/window/frame_surface.h"
 #include "ui/toolkit/star_sprites.h"
+#include "ui/window/frame_surface.h"
 
 class QPainter;
 class QWidget;

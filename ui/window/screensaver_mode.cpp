@@ -1,12 +1,11 @@
 #include "ui/window/screensaver_mode.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
-
-#include <QApplication>
 
 #include "ui/logic/exit_status.h"
 #include "ui/logic/refusal_reason.h"
@@ -38,8 +37,7 @@ std::string WhyNotDrawn(const ForeignWindow::Absence& absence) {
       return "an input-only window, which cannot be drawn on";
     case ForeignWindow::Absence::Kind::kOtherScreen:
       return "the window is on screen " + std::to_string(absence.screen) +
-             " of the display; run the program on that screen, with DISPLAY=" +
-             QuotedText(absence.display_name);
+             " of the display; run the program on that screen, with DISPLAY=" + QuotedText(absence.display_name);
     case ForeignWindow::Absence::Kind::kNoWindow:
       break;
   }

@@ -1,9 +1,8 @@
 #include "ui/window/server_surface.h"
 
-#include <cstdint>
-
 #include <QCoreApplication>
 #include <QWidget>
+#include <cstdint>
 
 #include "ui/logic/scene_walk.h"
 #include "ui/toolkit/pixel_rects.h"

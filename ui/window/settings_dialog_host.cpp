@@ -13,7 +13,7 @@ namespace halvora {
 
 std::string SettingsDialogHost::Prompt(const PromptRequest& request) {
   const TextPrompt prompt{FromUtf8(request.text), FromUtf8(request.title), FromUtf8(request.default_answer),
-                          request.left_twips,      request.top_twips,        FromUtf8(request.refusal)};
+                          request.left_twips,     request.top_twips,       FromUtf8(request.refusal)};
   return ToUtf8(ShowTextPrompt(&window_.owner, prompt, window_.twips));
 }
 

@@ -147,7 +147,8 @@ void WallpaperMode::PaintWhereDue() {
     wallpaper->model_changed = false;
     if (changed_.empty() && !surface.WholeOwed()) continue;
     FieldPicture& picture = *wallpaper->picture;
-    surface.Present(changed_, [&picture](QImage& image, const std::vector<PixelBox>& areas) { picture.Paint(image, areas); });
+    surface.Present(changed_,
+                    [&picture](QImage& image, const std::vector<PixelBox>& areas) { picture.Paint(image, areas); });
   }
 }
 

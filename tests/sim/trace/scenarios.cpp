@@ -87,8 +87,8 @@ std::unique_ptr<RandomSource> MakeSource(const Scenario& scenario) {
       return std::make_unique<GoldenRatioSource>();
     case Draws::kEdges:
       // 0, the largest single below 1, and draws on and near element edges.
-      return std::make_unique<CyclicSource>(std::vector<float>{0.0f, std::nextafter(1.0f, 0.0f), 0.5f, 0.1f,
-                                                               0.95f, 0.05f, 0.75f, 0.3f, 0.0f, 0.0f, 0.9f});
+      return std::make_unique<CyclicSource>(std::vector<float>{0.0f, std::nextafter(1.0f, 0.0f), 0.5f, 0.1f, 0.95f,
+                                                               0.05f, 0.75f, 0.3f, 0.0f, 0.0f, 0.9f});
     case Draws::kCountedClock:
       break;
   }

@@ -30,7 +30,7 @@ inline constexpr std::array<double, kGroupCount> kDefaultCoefficients = {
 struct Scenario {
   std::string_view name;  // no blanks: it starts each of the scenario's lines
   int ticks = 0;
-  Parameters params{};    // as the settings leave them after start-up
+  Parameters params{};  // as the settings leave them after start-up
   // AA..AE; a value other than the default is given as typed text.
   std::array<double, kGroupCount> coefficients = kDefaultCoefficients;
   Draws draws = Draws::kCountedClock;

@@ -1,5 +1,7 @@
 // The banded union of repaint boxes: exactly the pixels of the boxes, in the
 // canonical banded form a display region keeps.
+#include "ui/logic/banded_union.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "tests/named_cases.h"
 #include "tests/ui/logic/print_pixel_box.h"
-#include "ui/logic/banded_union.h"
 
 namespace halvora {
 namespace {
@@ -33,18 +34,17 @@ TEST_P(UnionOf, GivesTheBandsOfTheBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnionOf,
-    ::testing::Values(
-        UnionCase{"Nothing", {}, {}},
-        UnionCase{"EmptyBoxesAreDropped", {{5, 5, 5, 9}, {3, 4, 8, 4}}, {}},
-        UnionCase{"OneBox", {{2, 3, 10, 7}}, {{2, 3, 10, 7}}},
-        UnionCase{"SideBySideShareTheirBand", {{20, 0, 30, 4}, {0, 0, 10, 4}}, {{0, 0, 10, 4}, {20, 0, 30, 4}}},
-        UnionCase{"TouchingSpansBecomeOne", {{0, 0, 10, 4}, {10, 0, 16, 4}}, {{0, 0, 16, 4}}},
-        UnionCase{"OverlapSplitsIntoThreeBands",
-                  {{0, 0, 10, 10}, {5, 5, 15, 15}},
-                  {{0, 0, 10, 5}, {0, 5, 15, 10}, {5, 10, 15, 15}}},
-        UnionCase{"EqualNeighbourBandsMerge", {{0, 0, 8, 4}, {0, 4, 8, 9}, {0, 2, 8, 6}}, {{0, 0, 8, 9}}},
-        UnionCase{"CutToTheBounds", {{-5, -5, 5, 5}, {60, 40, 70, 50}}, {{0, 0, 5, 5}, {60, 40, 64, 48}}},
-        UnionCase{"WhollyOutsideIsDropped", {{70, 0, 80, 5}, {0, -9, 5, -1}}, {}}),
+    ::testing::Values(UnionCase{"Nothing", {}, {}}, UnionCase{"EmptyBoxesAreDropped", {{5, 5, 5, 9}, {3, 4, 8, 4}}, {}},
+                      UnionCase{"OneBox", {{2, 3, 10, 7}}, {{2, 3, 10, 7}}},
+                      UnionCase{
+                          "SideBySideShareTheirBand", {{20, 0, 30, 4}, {0, 0, 10, 4}}, {{0, 0, 10, 4}, {20, 0, 30, 4}}},
+                      UnionCase{"TouchingSpansBecomeOne", {{0, 0, 10, 4}, {10, 0, 16, 4}}, {{0, 0, 16, 4}}},
+                      UnionCase{"OverlapSplitsIntoThreeBands",
+                                {{0, 0, 10, 10}, {5, 5, 15, 15}},
+                                {{0, 0, 10, 5}, {0, 5, 15, 10}, {5, 10, 15, 15}}},
+                      UnionCase{"EqualNeighbourBandsMerge", {{0, 0, 8, 4}, {0, 4, 8, 9}, {0, 2, 8, 6}}, {{0, 0, 8, 9}}},
+                      UnionCase{"CutToTheBounds", {{-5, -5, 5, 5}, {60, 40, 70, 50}}, {{0, 0, 5, 5}, {60, 40, 64, 48}}},
+                      UnionCase{"WhollyOutsideIsDropped", {{70, 0, 80, 5}, {0, -9, 5, -1}}, {}}),
     halvora::testing::CaseName());
 
 struct MergeCase {
@@ -72,13 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Two 10 x 10 boxes overlapping by 5 x 10: the 15 x 10 bound has fewer pixels.
         MergeCase{"OverlapMerges", {{0, 0, 10, 10}, {5, 0, 15, 10}}, 0, {{0, 0, 15, 10}}},
         // Diagonal neighbours: the bound (15 x 15 = 225) costs 25 more than the two (200).
-        MergeCase{"DiagonalStaysApartWithoutSlack", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 0,
-                  {{0, 0, 10, 10}, {5, 5, 15, 15}}},
+        MergeCase{
+            "DiagonalStaysApartWithoutSlack", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 0, {{0, 0, 10, 10}, {5, 5, 15, 15}}},
         MergeCase{"DiagonalMergesWithEnoughSlack", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 25, {{0, 0, 15, 15}}},
-        MergeCase{"BoxesOnOtherRowsStayApart", {{0, 0, 10, 10}, {0, 10, 10, 20}}, 1000,
-                  {{0, 0, 10, 10}, {0, 10, 10, 20}}},
-        MergeCase{"FarApartStayApart", {{0, 0, 10, 10}, {500, 0, 510, 10}}, 1000,
-                  {{0, 0, 10, 10}, {500, 0, 510, 10}}},
+        MergeCase{
+            "BoxesOnOtherRowsStayApart", {{0, 0, 10, 10}, {0, 10, 10, 20}}, 1000, {{0, 0, 10, 10}, {0, 10, 10, 20}}},
+        MergeCase{"FarApartStayApart", {{0, 0, 10, 10}, {500, 0, 510, 10}}, 1000, {{0, 0, 10, 10}, {500, 0, 510, 10}}},
         // The grown box takes in a box it did not reach before.
         MergeCase{"AChainMergesIntoOne", {{0, 0, 10, 10}, {20, 2, 30, 10}, {8, 0, 22, 10}}, 0, {{0, 0, 30, 10}}}),
     halvora::testing::CaseName());
@@ -97,7 +96,8 @@ TEST(BandedUnion, MatchesABitmapOfRandomBoxes) {
     std::vector<int> expected(kBounds.right * kBounds.bottom, 0);
     for (const PixelBox& box : boxes) {
       for (int y = std::max(box.top, 0); y < std::min(box.bottom, kBounds.bottom); ++y) {
-        for (int x = std::max(box.left, 0); x < std::min(box.right, kBounds.right); ++x) expected[y * kBounds.right + x] = 1;
+        for (int x = std::max(box.left, 0); x < std::min(box.right, kBounds.right); ++x)
+          expected[y * kBounds.right + x] = 1;
       }
     }
     std::vector<int> covered(expected.size(), 0);

@@ -1,6 +1,8 @@
 // The description of what the star frame shows: where stars may be drawn,
 // which boxes a read of the model marks as changed, and which parts of which
 // sprites go into a box, back to front.
+#include "ui/logic/frame_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "sim/star_field.h"
 #include "tests/named_cases.h"
 #include "tests/ui/logic/print_pixel_box.h"
-#include "ui/logic/frame_scene.h"
 
 namespace halvora {
 namespace {
@@ -42,9 +43,8 @@ class Scene : public ::testing::Test {
     scene_.Read(field_);
     std::vector<PixelBox> changed = scene_.ChangedBoxes();
     scene_.ClearChanges();
-    std::sort(changed.begin(), changed.end(), [](const PixelBox& a, const PixelBox& b) {
-      return a.top != b.top ? a.top < b.top : a.left < b.left;
-    });
+    std::sort(changed.begin(), changed.end(),
+              [](const PixelBox& a, const PixelBox& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
     return changed;
   }
 

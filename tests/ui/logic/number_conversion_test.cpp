@@ -1,6 +1,8 @@
 // The number the user typed, as read in their locale, converted to what the
 // settings store: whole numbers round half to even, and a value outside the
 // target type, or no finite number at all, is no value.
+#include "ui/logic/number_conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <optional>
 
 #include "tests/named_cases.h"
-#include "ui/logic/number_conversion.h"
 
 namespace halvora {
 namespace {

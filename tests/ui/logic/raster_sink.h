@@ -52,7 +52,9 @@ class RasterSink final : public SceneSink {
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
 
  private:
-  PixelBox Device(const PixelBox& b) const { return {b.left * ratio_, b.top * ratio_, b.right * ratio_, b.bottom * ratio_}; }
+  PixelBox Device(const PixelBox& b) const {
+    return {b.left * ratio_, b.top * ratio_, b.right * ratio_, b.bottom * ratio_};
+  }
   std::uint32_t& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   void Fill(const PixelBox& box, std::uint32_t argb) {
     const PixelBox d = Device(box);

@@ -31,8 +31,7 @@ TEST(RefusalReason, APromptSaysWhyInOneShortLine) {
       {"two commas read as nothing either way", '.', &kIntervalRule, "1,2,3", "\u2068'1,2,3'\u2069 is not a number"},
       {"out of the interval's range", ',', &kIntervalRule, "0", "must be from 1 to 65535"},
       {"out of the decay factor's range", '.', &kDecayFactorRule, "40000", "must be from -32768 to 32767"},
-      {"beyond single precision", '.', &kMagnificationRule, "1e39",
-       "must be from -3.4028235e+38 to 3.4028235e+38"},
+      {"beyond single precision", '.', &kMagnificationRule, "1e39", "must be from -3.4028235e+38 to 3.4028235e+38"},
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,18 +58,20 @@ TEST(RefusalReason, QuotingKeepsTheLineShortPrintableAndWhole) {
       {"a\nb", "'a\\x0Ab'"},
       {"\x1b[2J", "'\\x1B[2J'"},
       {"\x7f", "'\\x7F'"},
-      {"\xC2\x9B" "31m", "'\\xC2\\x9B31m'"},                  // the C1 control CSI
-      {"\xff\xfe", "'\\xFF\\xFE'"},                           // not UTF-8
-      {"\xC0\xAF", "'\\xC0\\xAF'"},                           // an overlong slash
-      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},                  // a surrogate
-      {"\xE2\x82", "'\\xE2\\x82'"},                           // cut short
-      {"\xD9\xA1\xD9\xA2", "'\xD9\xA1\xD9\xA2'"},             // Arabic-Indic digits stay
-      {"\u202Ex", "'\\xE2\\x80\\xAEx'"},                    // right-to-left override
+      {"\xC2\x9B"
+       "31m",
+       "'\\xC2\\x9B31m'"},                         // the C1 control CSI
+      {"\xff\xfe", "'\\xFF\\xFE'"},                // not UTF-8
+      {"\xC0\xAF", "'\\xC0\\xAF'"},                // an overlong slash
+      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},       // a surrogate
+      {"\xE2\x82", "'\\xE2\\x82'"},                // cut short
+      {"\xD9\xA1\xD9\xA2", "'\xD9\xA1\xD9\xA2'"},  // Arabic-Indic digits stay
+      {"\u202Ex", "'\\xE2\\x80\\xAEx'"},           // right-to-left override
       {"\u202A\u202B\u202C\u202D", "'\\xE2\\x80\\xAA\\xE2\\x80\\xAB\\xE2\\x80\\xAC\\xE2\\x80\\xAD'"},
       {"\u2066\u2067\u2068\u2069", "'\\xE2\\x81\\xA6\\xE2\\x81\\xA7\\xE2\\x81\\xA8\\xE2\\x81\\xA9'"},
       {"\u200E\u200F\u061C", "'\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9C'"},  // the marks
-      {"\u200D\u2065\u202F", "'\u200D\u2065\u202F'"},      // their neighbours stay
-      {"\u05D0\u05D1", "'\u05D0\u05D1'"},                    // right-to-left letters stay
+      {"\u200D\u2065\u202F", "'\u200D\u2065\u202F'"},                        // their neighbours stay
+      {"\u05D0\u05D1", "'\u05D0\u05D1'"},                                    // right-to-left letters stay
       {std::string(kQuotedTextLimit, '9'), "'" + std::string(kQuotedTextLimit, '9') + "'"},
       {std::string(10000, '9'), "'" + std::string(kQuotedTextLimit, '9') + "...'"},
   };

@@ -86,14 +86,13 @@ TEST_P(UpToDate, DrawingTheChangedBoxesGivesThePictureDrawnWhole) {
   EXPECT_GT(changed_boxes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UpToDate,
-    ::testing::Values(WalkCase{"Bare", {160, 120, 0, {}}, 1, true},
-                      WalkCase{"CaptionedStill", {160, 120, 6, {8, 0, 88, 13}}, 1, false},
-                      WalkCase{"CaptionedDrifting", {160, 120, 6, {8, 0, 88, 13}}, 1, true},
-                      WalkCase{"CaptionedAtRatio2", {160, 120, 6, {8, 0, 88, 13}}, 2, true},
-                      WalkCase{"BareAtRatio3", {90, 70, 0, {}}, 3, true}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, UpToDate,
+                         ::testing::Values(WalkCase{"Bare", {160, 120, 0, {}}, 1, true},
+                                           WalkCase{"CaptionedStill", {160, 120, 6, {8, 0, 88, 13}}, 1, false},
+                                           WalkCase{"CaptionedDrifting", {160, 120, 6, {8, 0, 88, 13}}, 1, true},
+                                           WalkCase{"CaptionedAtRatio2", {160, 120, 6, {8, 0, 88, 13}}, 2, true},
+                                           WalkCase{"BareAtRatio3", {90, 70, 0, {}}, 3, true}),
+                         testing::CaseName());
 
 // Records what the walk asks for, in order.
 class RecordingSink final : public SceneSink {

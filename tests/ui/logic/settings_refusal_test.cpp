@@ -71,19 +71,19 @@ TEST(SettingsRefusal, ARefusedAnswerComesBackWithItsReasonUnderTheSamePrompt) {
       {"interval out of range in a comma locale", kInterval, "0,5", "must be from 1 to 65535", true},
       {"decay factor out of range", kDecay, "40000", "must be from -32768 to 32767"},
       {"decay factor not a number", kDecay, "three", "\u2068'three'\u2069 is not a number"},
-      {"magnification beyond single precision", kMagnification, "1e39",
-       "must be from -3.4028235e+38 to 3.4028235e+38"},
+      {"magnification beyond single precision", kMagnification, "1e39", "must be from -3.4028235e+38 to 3.4028235e+38"},
       {"coefficient not a number", kCoefficientA, "x", "\u2068'x'\u2069 is not a number"},
-      {"last coefficient with a point", kCoefficientE, "0.5", "\u2068'0.5'\u2069 is not a number here; use a comma for decimals",
-       true},
+      {"last coefficient with a point", kCoefficientE, "0.5",
+       "\u2068'0.5'\u2069 is not a number here; use a comma for decimals", true},
       {"a control character made visible", kDecay, "5\x1b", "\u2068'5\\x1B'\u2069 is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StarField field = StartedField();
     const std::vector<std::string> answers = testing::AnswersFrom(c.prompt, {c.answer, kAcceptDefault, ""});
-    std::unique_ptr<ScriptedSettingsHost> host = c.decimal_comma ? std::make_unique<CommaHost>(field, answers)
-                                                                 : std::make_unique<ScriptedSettingsHost>(field, answers);
+    std::unique_ptr<ScriptedSettingsHost> host = c.decimal_comma
+                                                     ? std::make_unique<CommaHost>(field, answers)
+                                                     : std::make_unique<ScriptedSettingsHost>(field, answers);
     SettingsSequence(field, *host).Run();
 
     const auto& shown = host->shown;

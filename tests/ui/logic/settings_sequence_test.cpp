@@ -112,8 +112,8 @@ TEST(SettingsSequence, AcceptedIntervalRoundsHalfToEvenAndLabelShowsTheTypedText
     std::string answer;
     int interval;
   };
-  for (const Case& c : std::vector<Case>{{"1", 1}, {"1.4", 1}, {"11.5", 12}, {"10.5", 10}, {"65535", 65535},
-                                         {" 42 ", 42}, {"65534.5", 65534}}) {
+  for (const Case& c : std::vector<Case>{
+           {"1", 1}, {"1.4", 1}, {"11.5", 12}, {"10.5", 10}, {"65535", 65535}, {" 42 ", 42}, {"65534.5", 65534}}) {
     SCOPED_TRACE(c.answer);
     Session run({c.answer, ""});
     run.Go();
@@ -128,8 +128,15 @@ TEST(SettingsSequence, YesNoRuleLooksAtTheFirstCharacterOnly) {
     std::string answer;
     bool value;
   };
-  for (const Case& c : std::vector<Case>{{"t", true}, {"True", true}, {"Tomorrow", true}, {"T", true},
-                                         {"yes", false}, {"f", false}, {" t", false}, {"no", false}, {"1", false}}) {
+  for (const Case& c : std::vector<Case>{{"t", true},
+                                         {"True", true},
+                                         {"Tomorrow", true},
+                                         {"T", true},
+                                         {"yes", false},
+                                         {"f", false},
+                                         {" t", false},
+                                         {"no", false},
+                                         {"1", false}}) {
     SCOPED_TRACE(c.answer);
     Session run(AnswersFrom("start-at-centre", {c.answer, c.answer, ""}));
     run.field.Params().L1_Start_At_L0_CM = !c.value;
@@ -204,7 +211,7 @@ TEST(SettingsSequence, CancelKeepsEarlierAnswersAndLeavesLaterValues) {
 
 TEST(SettingsSequence, DecayFactorRoundsHalfToEvenAndRefusesWhatA16BitIntegerCannotHold) {
   struct Case {
-    std::vector<std::string> answers;  // from the decay factor's prompt on
+    std::vector<std::string> answers;   // from the decay factor's prompt on
     std::optional<std::int16_t> decay;  // nothing: the sequence ended at the prompt
     std::size_t decay_prompts;
   };
@@ -304,8 +311,8 @@ TEST(SettingsSequence, CoefficientKeepsTheTextAsTypedAndOffersItBack) {
     if (p.request.text.starts_with("Power law")) offered.push_back(p.request.default_answer);
   }
   // First run: A, B four times (three refusals), C, D, E; second run: A..E.
-  EXPECT_EQ(offered, (std::vector<std::string>{"0.01", "0.01", "0.01", "0.01", "0.01", "0.01", "0.01", "0.01",
-                                               " 0.5", "2e-3", "1", "-0", "0.01"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{"0.01", "0.01", "0.01", "0.01", "0.01", "0.01", "0.01", "0.01", " 0.5",
+                                               "2e-3", "1", "-0", "0.01"}));
 }
 
 TEST(SettingsSequence, TitleAndPositionAreReadAfreshForEveryPrompt) {

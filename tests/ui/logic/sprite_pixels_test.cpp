@@ -13,9 +13,7 @@ namespace halvora {
 namespace {
 
 std::uint32_t Alpha(std::uint32_t argb) { return argb >> 24; }
-std::uint32_t PixelAt(const SpritePixels& s, int x, int y) {
-  return s.argb[static_cast<std::size_t>(y * s.width + x)];
-}
+std::uint32_t PixelAt(const SpritePixels& s, int x, int y) { return s.argb[static_cast<std::size_t>(y * s.width + x)]; }
 
 TEST(ScreenRgb, SwapsTheModelsByteOrderAndResolvesTheActiveBorder) {
   EXPECT_EQ(ScreenRgb(kBlue, 0), 0x0000FFu);

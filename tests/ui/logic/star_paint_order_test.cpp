@@ -1,11 +1,11 @@
 // The back-to-front order in which the frame draws its stars.
+#include "ui/logic/star_paint_order.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include "ui/logic/star_paint_order.h"
 
 namespace halvora {
 namespace {

@@ -1,4 +1,6 @@
 // Due times kept by the clock: late wake-ups catch up, a stall does not burst.
+#include "ui/logic/tick_schedule.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "tests/named_cases.h"
-#include "ui/logic/tick_schedule.h"
 
 namespace halvora {
 namespace {
@@ -36,16 +37,15 @@ TEST_P(ScheduleWakes, HandsOutEveryExpiryThatFellDue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleWakes,
-    ::testing::Values(
-        WakeCase{"EarlyWakeRunsNothing", 10, {9.9}, {0}},
-        WakeCase{"OnTimeWakesRunOneEach", 10, {10, 20, 30}, {1, 1, 1}},
-        // A wake 0.9 ms late must not push the next due time back: at 1 ms
-        // that loss would cost a tenth of the rate.
-        WakeCase{"LatenessIsNotCarriedForward", 1, {1.9, 2.0, 3.9, 4.0}, {1, 1, 1, 1}},
-        WakeCase{"LateWakeCatchesUp", 10, {55, 60}, {5, 1}},
-        WakeCase{"OneMillisecondCatchesUpAfterAHiccup", 1, {1, 7.5, 8}, {1, 6, 1}},
-        WakeCase{"StallIsCappedAndForgotten", 1, {500, 500.5, 501}, {kMaxCatchUpTicks, 0, 1}},
-        WakeCase{"ExactlyTheCapIsAllRun", 1, {100, 101}, {kMaxCatchUpTicks, 1}}),
+    ::testing::Values(WakeCase{"EarlyWakeRunsNothing", 10, {9.9}, {0}},
+                      WakeCase{"OnTimeWakesRunOneEach", 10, {10, 20, 30}, {1, 1, 1}},
+                      // A wake 0.9 ms late must not push the next due time back: at 1 ms
+                      // that loss would cost a tenth of the rate.
+                      WakeCase{"LatenessIsNotCarriedForward", 1, {1.9, 2.0, 3.9, 4.0}, {1, 1, 1, 1}},
+                      WakeCase{"LateWakeCatchesUp", 10, {55, 60}, {5, 1}},
+                      WakeCase{"OneMillisecondCatchesUpAfterAHiccup", 1, {1, 7.5, 8}, {1, 6, 1}},
+                      WakeCase{"StallIsCappedAndForgotten", 1, {500, 500.5, 501}, {kMaxCatchUpTicks, 0, 1}},
+                      WakeCase{"ExactlyTheCapIsAllRun", 1, {100, 101}, {kMaxCatchUpTicks, 1}}),
     halvora::testing::CaseName());
 
 TEST(TickSchedule, RestartCountsTheNewIntervalFromNow) {
@@ -119,12 +119,13 @@ TEST_P(ScheduleRun, RunsEveryTickAndWakesAtMostOncePerFrameBelowAFrame) {
 
 // Every tick runs in its own wake-up from a frame's length on; below it, no
 // more than 60 wake-ups a second.
-INSTANTIATE_TEST_SUITE_P(
-    Intervals, ScheduleRun,
-    ::testing::Values(RunCase{"OneMillisecond", 1, 600}, RunCase{"FiveMilliseconds", 5, 600},
-                      RunCase{"SixteenMilliseconds", 16, 600}, RunCase{"SeventeenMilliseconds", 17, 588},
-                      RunCase{"TwentyMilliseconds", 20, 500}, RunCase{"HundredMilliseconds", 100, 100}),
-    halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Intervals, ScheduleRun,
+                         ::testing::Values(RunCase{"OneMillisecond", 1, 600}, RunCase{"FiveMilliseconds", 5, 600},
+                                           RunCase{"SixteenMilliseconds", 16, 600},
+                                           RunCase{"SeventeenMilliseconds", 17, 588},
+                                           RunCase{"TwentyMilliseconds", 20, 500},
+                                           RunCase{"HundredMilliseconds", 100, 100}),
+                         halvora::testing::CaseName());
 
 }  // namespace
 }  // namespace halvora

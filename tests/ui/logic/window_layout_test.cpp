@@ -1,8 +1,9 @@
 // The start-up and full-screen layouts in exact twips, before any snapping.
+#include "ui/logic/window_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/named_cases.h"
-#include "ui/logic/window_layout.h"
 
 namespace halvora {
 namespace {

@@ -1,12 +1,11 @@
 // The clock-kept periodic timer on a real event loop.
+#include "ui/toolkit/clock_timer.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <thread>
-
-#include <QCoreApplication>
-
-#include "ui/toolkit/clock_timer.h"
 
 namespace halvora {
 namespace {

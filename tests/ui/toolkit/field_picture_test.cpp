@@ -6,14 +6,13 @@
 // the one Qt's painter draws of the same scene.
 #include "ui/toolkit/field_picture.h"
 
-#include <algorithm>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/picture_difference.h"

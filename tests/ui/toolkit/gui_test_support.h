@@ -1,8 +1,6 @@
 // Helpers shared by the widget tests.
 #pragma once
 
-#include <functional>
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -11,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/toolkit/screen.h"
 

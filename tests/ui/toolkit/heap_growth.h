@@ -31,6 +31,7 @@ inline std::optional<long long> HeapGrowth(const std::function<void()>& once, in
 #endif
 }
 
-inline constexpr const char* kHeapUnreadable = "the heap in use cannot be read here (no glibc, or a sanitizer's allocator)";
+inline constexpr const char* kHeapUnreadable =
+    "the heap in use cannot be read here (no glibc, or a sanitizer's allocator)";
 
 }  // namespace halvora::testing

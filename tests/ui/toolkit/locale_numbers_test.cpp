@@ -1,16 +1,16 @@
 // Numbers read and written in a pinned locale: English (decimal point) and
 // German (decimal comma). Whole numbers and singles are converted from the
 // number read by the plain rules, tested in tests/ui/logic.
+#include "ui/toolkit/locale_numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include <QLocale>
-
 #include "tests/named_cases.h"
-#include "ui/toolkit/locale_numbers.h"
 
 namespace halvora {
 namespace {
@@ -34,26 +34,25 @@ TEST_P(ReadNumber, ReadsFiniteNumbersOnly) {
   EXPECT_EQ(ReadLocaleNumber(QString::fromUtf8(c.text), *c.locale), c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadNumber,
-    ::testing::Values(ReadCase{"EnglishDecimal", &kEnglish, "11.5", 11.5},
-                      ReadCase{"EnglishBlanksAround", &kEnglish, "  100 ", 100.0},
-                      ReadCase{"EnglishNegative", &kEnglish, "-5", -5.0},
-                      ReadCase{"EnglishExponent", &kEnglish, "1e3", 1000.0},
-                      ReadCase{"EnglishWord", &kEnglish, "abc", std::nullopt},
-                      ReadCase{"EnglishEmpty", &kEnglish, "", std::nullopt},
-                      ReadCase{"EnglishBlanksOnly", &kEnglish, "   ", std::nullopt},
-                      ReadCase{"EnglishTrailingText", &kEnglish, "12ms", std::nullopt},
-                      ReadCase{"EnglishCommaIsNotADecimal", &kEnglish, "0,5", std::nullopt},
-                      ReadCase{"NotANumber", &kEnglish, "nan", std::nullopt},
-                      ReadCase{"Infinity", &kEnglish, "inf", std::nullopt},
-                      ReadCase{"NegativeInfinity", &kEnglish, "-inf", std::nullopt},
-                      ReadCase{"BeyondDoubleRange", &kEnglish, "1e400", std::nullopt},
-                      ReadCase{"GermanDecimalComma", &kGerman, "0,01", 0.01},
-                      ReadCase{"GermanBlanksAround", &kGerman, " 10,5 ", 10.5},
-                      ReadCase{"GermanHalf", &kGerman, "2,5", 2.5},
-                      ReadCase{"GermanPointIsNotADecimal", &kGerman, "0.5", std::nullopt}),
-    halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber,
+                         ::testing::Values(ReadCase{"EnglishDecimal", &kEnglish, "11.5", 11.5},
+                                           ReadCase{"EnglishBlanksAround", &kEnglish, "  100 ", 100.0},
+                                           ReadCase{"EnglishNegative", &kEnglish, "-5", -5.0},
+                                           ReadCase{"EnglishExponent", &kEnglish, "1e3", 1000.0},
+                                           ReadCase{"EnglishWord", &kEnglish, "abc", std::nullopt},
+                                           ReadCase{"EnglishEmpty", &kEnglish, "", std::nullopt},
+                                           ReadCase{"EnglishBlanksOnly", &kEnglish, "   ", std::nullopt},
+                                           ReadCase{"EnglishTrailingText", &kEnglish, "12ms", std::nullopt},
+                                           ReadCase{"EnglishCommaIsNotADecimal", &kEnglish, "0,5", std::nullopt},
+                                           ReadCase{"NotANumber", &kEnglish, "nan", std::nullopt},
+                                           ReadCase{"Infinity", &kEnglish, "inf", std::nullopt},
+                                           ReadCase{"NegativeInfinity", &kEnglish, "-inf", std::nullopt},
+                                           ReadCase{"BeyondDoubleRange", &kEnglish, "1e400", std::nullopt},
+                                           ReadCase{"GermanDecimalComma", &kGerman, "0,01", 0.01},
+                                           ReadCase{"GermanBlanksAround", &kGerman, " 10,5 ", 10.5},
+                                           ReadCase{"GermanHalf", &kGerman, "2,5", 2.5},
+                                           ReadCase{"GermanPointIsNotADecimal", &kGerman, "0.5", std::nullopt}),
+                         halvora::testing::CaseName());
 
 struct WriteCase {
   const char* name;

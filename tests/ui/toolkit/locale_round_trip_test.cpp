@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <vector>
 
 #include "ui/toolkit/locale_numbers.h"
@@ -15,8 +14,9 @@ namespace {
 TEST(LocaleRoundTrip, EveryLocaleReadsBackWhatItWrites) {
   // Whole numbers at the settings' bounds, fractions, negatives and numbers
   // that the locales write with an exponent.
-  const std::vector<double> values = {100.0, 1.0, 65535.0, -32768.0, 32767.0, 0.01, -0.25, 10.5, 0.0,
-                                      3.4028234663852886e38, -3.4028235e38, 1e20, 1e-7, -1.5e-300, 123456789.125};
+  const std::vector<double> values = {100.0,         1.0,   65535.0, -32768.0,  32767.0,
+                                      0.01,          -0.25, 10.5,    0.0,       3.4028234663852886e38,
+                                      -3.4028235e38, 1e20,  1e-7,    -1.5e-300, 123456789.125};
   const QList<QLocale> locales =
       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
   ASSERT_GT(locales.size(), 100);

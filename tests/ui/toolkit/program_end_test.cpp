@@ -1,11 +1,12 @@
 // SIGTERM, SIGINT and SIGHUP reach the event loop as EndSignals::Received,
 // also when they came before the receiving object was made.
+#include "ui/toolkit/program_end.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "ui/toolkit/program_end.h"
 
 namespace halvora {
 namespace {
@@ -33,14 +34,16 @@ TEST_P(EndSignal, ReachesTheEventLoop) {
   EXPECT_EQ(received, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case SIGTERM: return std::string("Term");
-                             case SIGINT: return std::string("Int");
-                             default: return std::string("Hup");
-                           }
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& info) {
+  switch (info.param) {
+    case SIGTERM:
+      return std::string("Term");
+    case SIGINT:
+      return std::string("Int");
+    default:
+      return std::string("Hup");
+  }
+});
 
 // As when the daemon stops the program before it knows it is a screensaver.
 TEST_F(EndSignalsTest, OneHeldBeforeTheHandlersExistArrivesOnceCaught) {

@@ -33,15 +33,11 @@ TEST_P(QtLocaleFault, TheReaderRefusesWhatTheWriterWrote) {
 
 // A sign wrapped in a bidirectional mark, and spelt-out exponents.
 const LocaleCase kWrittenButRefused[] = {
-    {"ArabicSign", "ar", -5.0},
-    {"ArabicExponent", "ar", 1e30},
-    {"PersianSign", "fa", -5.0},
-    {"PersianExponent", "fa", 1e30},
-    {"HebrewSign", "he", -5.0},
+    {"ArabicSign", "ar", -5.0},      {"ArabicExponent", "ar", 1e30}, {"PersianSign", "fa", -5.0},
+    {"PersianExponent", "fa", 1e30}, {"HebrewSign", "he", -5.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, QtLocaleFault, ::testing::ValuesIn(kWrittenButRefused),
-                         halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Locales, QtLocaleFault, ::testing::ValuesIn(kWrittenButRefused), halvora::testing::CaseName());
 
 }  // namespace
 }  // namespace halvora

@@ -1,4 +1,6 @@
 // The modal text prompt: its answer, its lines, and that timers run meanwhile.
+#include "ui/toolkit/text_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,7 +10,6 @@
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/toolkit/clock_timer.h"
-#include "ui/toolkit/text_prompt.h"
 
 namespace halvora {
 namespace {
@@ -68,8 +69,9 @@ TEST(TextPrompt, EscapeAndCancelReturnTheEmptyText) {
 TEST(TextPrompt, LoneCarriageReturnsSeparateLines) {
   QWidget owner;
   TextPrompt request = Request();
-  request.prompt = QStringLiteral("Start L1 @ L0CM?\r     True - t or word beginning with t\r     Cancel - click "
-                                  "Cancel or leave a blank\r     False - anything else");
+  request.prompt = QStringLiteral(
+      "Start L1 @ L0CM?\r     True - t or word beginning with t\r     Cancel - click "
+      "Cancel or leave a blank\r     False - anything else");
   QString shown;
   AnswerNextPrompt([&](QInputDialog& dialog) {
     shown = dialog.labelText();

@@ -1,10 +1,11 @@
 // Twips to pixels: each position and size snapped on its own, half to even.
+#include "ui/toolkit/twips_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "tests/named_cases.h"
-#include "ui/toolkit/twips_scale.h"
 
 namespace halvora {
 namespace {
@@ -33,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Snap,
                                            SnapCase{"HalfPixelToEvenDown", 96, 7.5, 0},
                                            SnapCase{"HalfPixelToEvenUp", 96, 22.5, 2},
                                            SnapCase{"NegativeHalfToEven", 96, -22.5, -2},
-                                           SnapCase{"ButtonAt120", 120, 1455, 121},
-                                           SnapCase{"GapAt144", 144, 100, 10}),
+                                           SnapCase{"ButtonAt120", 120, 1455, 121}, SnapCase{"GapAt144", 144, 100, 10}),
                          halvora::testing::CaseName());
 
 TEST(TwipsScale, SnapsPositionAndSizeIndependently) {

@@ -7,14 +7,13 @@
 // is cut off at both ends, and its ink then runs into the border).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
@@ -33,9 +32,8 @@ struct FontCase {
 HALVORA_PRINT_CASE_BY_NAME(FontCase)
 
 const FontCase kDesktopFonts[] = {
-    {"Sans9pt", "DejaVu Sans", 9, 0},      {"Sans11pt", "DejaVu Sans", 11, 0}, {"Sans14pt", "DejaVu Sans", 14, 0},
-    {"Sans20pt", "DejaVu Sans", 20, 0},    {"Serif12pt", "DejaVu Serif", 12, 0},
-    {"Sans18px", "DejaVu Sans", 0, 18},
+    {"Sans9pt", "DejaVu Sans", 9, 0},   {"Sans11pt", "DejaVu Sans", 11, 0},   {"Sans14pt", "DejaVu Sans", 14, 0},
+    {"Sans20pt", "DejaVu Sans", 20, 0}, {"Serif12pt", "DejaVu Serif", 12, 0}, {"Sans18px", "DejaVu Sans", 0, 18},
 };
 
 struct Screen {

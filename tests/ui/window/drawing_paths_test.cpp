@@ -9,21 +9,20 @@
 // Set HALVORA_TEST_PICTURES to a folder to keep the pictures of each case.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "tests/ui/window/frame_drawn.h"
 #include "tests/ui/toolkit/picture_difference.h"
+#include "tests/ui/window/frame_drawn.h"
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
@@ -84,7 +83,7 @@ void LevelZeroHidden(StarField& field, int, int) {
   Star& green = field.Level0(0);
   green.SetColor(kGreen);
   Show(green, 30, 60);
-  Show(field.Level0(20), 38, 64);   // background, half over the green star
+  Show(field.Level0(20), 38, 64);    // background, half over the green star
   Show(field.Level0(30), 150, 100);  // background over nothing
   Show(field.Level1(Group::B, 4), 200, 90);
 }

@@ -41,11 +41,10 @@ TEST_P(FieldOnlyOfSize, IsTheFullScreenLayoutWithoutTheControls) {
   EXPECT_EQ(field_only.Field().H(), toggled.Field().H());
   EXPECT_EQ(field_only.Field().W(), toggled.Field().W());
   EXPECT_TRUE(field_only.fraHalvora()->Caption().isEmpty());
-  for (QWidget* control : {static_cast<QWidget*>(field_only.cmdSet_Refresh()),
-                           static_cast<QWidget*>(field_only.cmdExit()),
-                           static_cast<QWidget*>(field_only.cmdFullScreen()),
-                           static_cast<QWidget*>(field_only.lblInterval()),
-                           static_cast<QWidget*>(field_only.lblCount())}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(field_only.cmdSet_Refresh()), static_cast<QWidget*>(field_only.cmdExit()),
+        static_cast<QWidget*>(field_only.cmdFullScreen()), static_cast<QWidget*>(field_only.lblInterval()),
+        static_cast<QWidget*>(field_only.lblCount())}) {
     EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
   }
 }

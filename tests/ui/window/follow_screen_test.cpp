@@ -9,9 +9,9 @@
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"
+#include "ui/logic/window_layout.h"
 #include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
-#include "ui/logic/window_layout.h"
 
 namespace halvora {
 namespace {
@@ -78,8 +78,7 @@ TEST_P(FollowScreen, LayoutAndExtentFollowWhileSettingsAndStarsStay) {
   EXPECT_EQ(window.Field().H(), static_cast<float>(frame.height - 250.0));
   EXPECT_EQ(window.Field().W(), static_cast<float>(frame.width - 250.0));
 
-  EXPECT_EQ(window.cmdFullScreen()->text(),
-            QString::fromLatin1(c.full_screen ? "Close F&ull Screen" : "F&ull Screen"));
+  EXPECT_EQ(window.cmdFullScreen()->text(), QString::fromLatin1(c.full_screen ? "Close F&ull Screen" : "F&ull Screen"));
   EXPECT_EQ(window.fraHalvora()->Caption(), QString::fromLatin1(c.full_screen ? "" : "The Universe"));
   EXPECT_EQ(window.tmr0().Interval(), 250);
   EXPECT_EQ(window.lblInterval()->text(), QStringLiteral("Interval  =  250  ms"));

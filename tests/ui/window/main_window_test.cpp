@@ -1,5 +1,7 @@
 // The main window driven through its real widgets: layout, start-up, ticks,
 // full screen, keyboard and the end of the program.
+#include "ui/window/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -15,7 +17,6 @@
 #include "ui/toolkit/short_date.h"
 #include "ui/toolkit/text_prompt.h"
 #include "ui/window/held_text_label.h"
-#include "ui/window/main_window.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora {
@@ -42,8 +43,7 @@ const LayoutCase kLayouts[] = {
      28800 - 200 - 495},
     // 16392 x 9216 twips, 12 twips a pixel.
     {"Laptop120Dpi", ScreenOfPixels(1366, 768, 120), QRect(1236, 718, 121, 41), QRect(1107, 718, 121, 41),
-     QRect(977, 718, 121, 41), QRect(8, 8, 1349, 702), QRect(8, 728, 210, 29), 9216 - 300 - 2 * 495,
-     16392 - 200 - 495},
+     QRect(977, 718, 121, 41), QRect(8, 8, 1349, 702), QRect(8, 728, 210, 29), 9216 - 300 - 2 * 495, 16392 - 200 - 495},
 };
 
 class WindowLayoutOnScreen : public ::testing::TestWithParam<LayoutCase> {};
@@ -52,8 +52,8 @@ TEST_P(WindowLayoutOnScreen, ControlsAndFieldExtentFollowTheScreen) {
   const LayoutCase& c = GetParam();
   frmHalvora window([&] { return c.screen; });
   EXPECT_EQ(window.geometry().topLeft(), QPoint(0, 0));
-  EXPECT_EQ(window.geometry().size(), c.screen.scale.ToPixels(TwipsRect{0, 0, c.screen.size.width,
-                                                                           c.screen.size.height}).size());
+  EXPECT_EQ(window.geometry().size(),
+            c.screen.scale.ToPixels(TwipsRect{0, 0, c.screen.size.width, c.screen.size.height}).size());
   EXPECT_EQ(window.cmdFullScreen()->geometry(), c.full_screen_button);
   EXPECT_EQ(window.cmdExit()->geometry(), c.exit_button);
   EXPECT_EQ(window.cmdSet_Refresh()->geometry(), c.refresh_button);
@@ -63,8 +63,7 @@ TEST_P(WindowLayoutOnScreen, ControlsAndFieldExtentFollowTheScreen) {
   EXPECT_EQ(window.Field().W(), c.w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutOnScreen, ::testing::ValuesIn(kLayouts),
-                         halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutOnScreen, ::testing::ValuesIn(kLayouts), halvora::testing::CaseName());
 
 TEST(MainWindowStartUp, ModelIsResetAndEveryStarHidden) {
   frmHalvora window(FullHdScreen);

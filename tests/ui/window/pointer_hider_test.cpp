@@ -1,16 +1,16 @@
 // The pointer goes after resting over the star field and comes back on the
 // first movement; it stays while it is elsewhere and while a prompt is open.
-#include <gtest/gtest.h>
+#include "ui/toolkit/pointer_hider.h"
 
-#include <chrono>
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/main_window.h"
-#include "ui/toolkit/pointer_hider.h"
 #include "ui/window/star_frame.h"
 
 namespace halvora {

@@ -7,15 +7,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-
 #include <utility>
 #include <vector>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/accept_every_default.h"
 #include "tests/ui/window/answer_prompts.h"
-#include "ui/logic/starting_values.h"
 #include "ui/logic/settings_table.h"
+#include "ui/logic/starting_values.h"
 #include "ui/window/main_window.h"
 
 namespace halvora {
@@ -132,8 +131,10 @@ TEST(PromptRefusal, TheRealPromptShowsWhyUnderItsInputLine) {
        QStringLiteral("must be from ") + arabic_digits.toString(1) + QStringLiteral(" to ") +
            arabic_digits.toString(65535)},
       {"Arabic point", arabic, QStringLiteral("0.5"),
-       QStringLiteral("\u2068'0.5'\u2069 is not a number here; use '") + arabic.decimalPoint() + QStringLiteral("' for decimals")},
-      {"markup stays text", QLocale::c(), QStringLiteral("<b>5</b>"), QStringLiteral("\u2068'<b>5</b>'\u2069 is not a number")},
+       QStringLiteral("\u2068'0.5'\u2069 is not a number here; use '") + arabic.decimalPoint() +
+           QStringLiteral("' for decimals")},
+      {"markup stays text", QLocale::c(), QStringLiteral("<b>5</b>"),
+       QStringLiteral("\u2068'<b>5</b>'\u2069 is not a number")},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);

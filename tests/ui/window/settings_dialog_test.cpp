@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-
 #include <algorithm>
 #include <functional>
 #include <vector>

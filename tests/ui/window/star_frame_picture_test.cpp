@@ -125,18 +125,17 @@ TEST_P(LevelOneStacking, LaterInTheOrderCoversEarlier) {
   EXPECT_EQ(At(Picture(), 66, 66), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, LevelOneStacking,
-    ::testing::Values(OverlapCase{"C0CoversB0", Group::B, 0, Group::C, 0, Qt::yellow},
-                      OverlapCase{"B1CoversC0", Group::C, 0, Group::B, 1, Qt::red},
-                      OverlapCase{"C1CoversB9", Group::B, 9, Group::C, 1, Qt::yellow},
-                      OverlapCase{"E0CoversD0", Group::D, 0, Group::E, 0, Qt::magenta},
-                      OverlapCase{"D1CoversE9", Group::E, 9, Group::D, 1, QColor(255, 128, 0)},
-                      OverlapCase{"B0CoversA9", Group::A, 9, Group::B, 0, Qt::red}),
-    halvora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pairs, LevelOneStacking,
+                         ::testing::Values(OverlapCase{"C0CoversB0", Group::B, 0, Group::C, 0, Qt::yellow},
+                                           OverlapCase{"B1CoversC0", Group::C, 0, Group::B, 1, Qt::red},
+                                           OverlapCase{"C1CoversB9", Group::B, 9, Group::C, 1, Qt::yellow},
+                                           OverlapCase{"E0CoversD0", Group::D, 0, Group::E, 0, Qt::magenta},
+                                           OverlapCase{"D1CoversE9", Group::E, 9, Group::D, 1, QColor(255, 128, 0)},
+                                           OverlapCase{"B0CoversA9", Group::A, 9, Group::B, 0, Qt::red}),
+                         halvora::testing::CaseName());
 
 TEST_F(FramePicture, NothingIsDrawnOutsideTheFrame) {
-  Show(field_.Level1(Group::A, 0), -16, 80);  // straddles the left edge
+  Show(field_.Level1(Group::A, 0), -16, 80);                                            // straddles the left edge
   Show(field_.Level1(Group::B, 0), kFrameSize.width() - 17, kFrameSize.height() - 17);  // bottom-right corner
   const QImage picture = Picture();
   EXPECT_EQ(At(picture, 8, 96), QColor(Qt::blue));

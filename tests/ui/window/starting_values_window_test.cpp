@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-
 #include <algorithm>
 #include <memory>
 #include <string_view>
@@ -47,11 +46,11 @@ TEST(StartingValuesWindow, StartsWithTheGivenValuesAndOffersThemAtThePrompts) {
   // row's as after a start with nothing given, so that a new setting adds no
   // row here.
   const std::vector<std::pair<std::string_view, QString>> listed = {
-      {"interval", QStringLiteral("10")},         {"start-at-centre", QStringLiteral("False")},
-      {"dynamics", QStringLiteral("False")},      {"decay-factor", QStringLiteral("-7")},
-      {"magnification", QStringLiteral("0,5")},   {"hide-transients", QStringLiteral("False")},
-      {"coefficient-a", QStringLiteral("0,25")},  {"coefficient-b", QStringLiteral("0,01")},
-      {"coefficient-c", QStringLiteral("0,01")},  {"coefficient-d", QStringLiteral("0,01")},
+      {"interval", QStringLiteral("10")},        {"start-at-centre", QStringLiteral("False")},
+      {"dynamics", QStringLiteral("False")},     {"decay-factor", QStringLiteral("-7")},
+      {"magnification", QStringLiteral("0,5")},  {"hide-transients", QStringLiteral("False")},
+      {"coefficient-a", QStringLiteral("0,25")}, {"coefficient-b", QStringLiteral("0,01")},
+      {"coefficient-c", QStringLiteral("0,01")}, {"coefficient-d", QStringLiteral("0,01")},
       {"coefficient-e", QStringLiteral("-1,5")},
   };
   const std::vector<QString> defaults = halvora::testing::AcceptEveryDefault(window);
@@ -61,8 +60,8 @@ TEST(StartingValuesWindow, StartsWithTheGivenValuesAndOffersThemAtThePrompts) {
   ASSERT_EQ(plain_defaults.size(), kSettingCount);
   for (const auto& [option, offered] : listed) EXPECT_LT(SettingIndex(option), kSettingCount) << option;
   for (std::size_t i = 0; i < kSettingCount; ++i) {
-    const auto entry = std::find_if(listed.begin(), listed.end(),
-                                    [&](const auto& e) { return e.first == kSettings[i].option; });
+    const auto entry =
+        std::find_if(listed.begin(), listed.end(), [&](const auto& e) { return e.first == kSettings[i].option; });
     const QString expected = entry != listed.end() ? entry->second : plain_defaults[i];
     EXPECT_EQ(defaults[i], expected) << kSettings[i].option;
   }

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-
 #include <utility>
 
 #include "tests/ui/toolkit/gui_test_support.h"

@@ -1,10 +1,9 @@
 #include "ui/toolkit/a11y/accessible_line_field.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 
 namespace halvora {
 namespace {

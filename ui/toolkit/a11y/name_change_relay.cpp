@@ -64,10 +64,11 @@ bool SendWithText(QAccessibleEvent& event) {
   const QString path = QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(iface));
   const QString text =
       iface->text(event.type() == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description);
-  QDBusMessage signal = QDBusMessage::createSignal(path, QString::fromLatin1(kObjectEvents),
-                                                   QString::fromLatin1(kPropertyChange));
+  QDBusMessage signal =
+      QDBusMessage::createSignal(path, QString::fromLatin1(kObjectEvents), QString::fromLatin1(kPropertyChange));
   signal << QString::fromLatin1(property) << 0 << 0 << QVariant::fromValue(QDBusVariant(text))
-         << QVariant::fromValue(ApplicationReference{bus.baseService(), QDBusObjectPath(QString::fromLatin1(kApplicationPath))});
+         << QVariant::fromValue(
+                ApplicationReference{bus.baseService(), QDBusObjectPath(QString::fromLatin1(kApplicationPath))});
   return bus.send(signal);
 }
 

@@ -31,10 +31,12 @@ std::string SocketVariableProblem(const char* value, int own_fd) {
 std::string UnreachedLine(const char* socket, const char* display_name, int error_number) {
   const std::string said = TakeLibraryLine();
   std::string cause = error_number == ENAMETOOLONG ? "its socket's path is longer than a socket address holds"
-                      : !said.empty()               ? said
-                                                    : std::strerror(error_number);
-  if (socket != nullptr) return "cannot reach the Wayland compositor through WAYLAND_SOCKET " + QuotedText(socket) + ": " + cause;
-  return "cannot reach the Wayland compositor " + QuotedText(display_name != nullptr ? display_name : "") + ": " + cause;
+                      : !said.empty()              ? said
+                                                   : std::strerror(error_number);
+  if (socket != nullptr)
+    return "cannot reach the Wayland compositor through WAYLAND_SOCKET " + QuotedText(socket) + ": " + cause;
+  return "cannot reach the Wayland compositor " + QuotedText(display_name != nullptr ? display_name : "") + ": " +
+         cause;
 }
 
 }  // namespace halvora

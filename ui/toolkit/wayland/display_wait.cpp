@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include <poll.h>
-
 #include <wayland-client.h>
 
 #include "ui/toolkit/wayland/library_log.h"

@@ -54,8 +54,8 @@ LayerSurface::LayerSurface(const WaylandConnection& connection, wl_output* outpu
     fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(connection_.FractionalScaleManager(), surface_);
     wp_fractional_scale_v1_add_listener(fractional_, &kFractionalListener, this);
   }
-  layer_ = zwlr_layer_shell_v1_get_layer_surface(connection_.LayerShell(), surface_, output, LayerNumber(layer),
-                                                 kNamespace);
+  layer_ =
+      zwlr_layer_shell_v1_get_layer_surface(connection_.LayerShell(), surface_, output, LayerNumber(layer), kNamespace);
   zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
   zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
                                                ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
@@ -109,9 +109,7 @@ void LayerSurface::PreferredScale(std::uint32_t per_120) {
   if (Scale() != before) Reshape();
 }
 
-bool LayerSurface::Undrawable() const {
-  return asked_width_ != 0 && asked_height_ != 0 && BufferSize().isEmpty();
-}
+bool LayerSurface::Undrawable() const { return asked_width_ != 0 && asked_height_ != 0 && BufferSize().isEmpty(); }
 
 bool LayerSurface::TakeReshaped() {
   const bool reshaped = reshaped_;

@@ -5,7 +5,6 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
-
 #include <wayland-client.h>
 
 namespace halvora {
@@ -60,8 +59,8 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width_px, int height
   wl_shm_pool_destroy(pool);
   wl_buffer_add_listener(result->buffer_, &kBufferListener, result.get());
   // XRGB8888 is 0xXXRRGGBB in the machine's byte order, as QImage's RGB32.
-  result->image_ = QImage(static_cast<uchar*>(memory), width_px, height_px, static_cast<qsizetype>(stride),
-                          QImage::Format_RGB32);
+  result->image_ =
+      QImage(static_cast<uchar*>(memory), width_px, height_px, static_cast<qsizetype>(stride), QImage::Format_RGB32);
   result->image_.setDevicePixelRatio(ratio);
   return result;
 }

@@ -8,11 +8,10 @@
 // mapping of the memory for as long as it needs it.
 #pragma once
 
-#include <cstddef>
-#include <memory>
-
 #include <QImage>
 #include <QRect>
+#include <cstddef>
+#include <memory>
 
 struct wl_buffer;
 struct wl_shm;

@@ -27,8 +27,7 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface
   return static_cast<T*>(wl_registry_bind(registry, name, &interface, version));
 }
 
-void OnGlobal(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface,
-              std::uint32_t version) {
+void OnGlobal(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface, std::uint32_t version) {
   static_cast<WaylandConnection*>(data)->GlobalAdded(name, interface, version);
 }
 
@@ -109,7 +108,9 @@ Wake WaylandConnection::RoundTrip() {
   return done ? Wake::kEvents : wake;
 }
 
-Wake WaylandConnection::WaitUntil(std::int64_t deadline_ns) { return WaitForDisplay(display_, end_signal_fd_, deadline_ns); }
+Wake WaylandConnection::WaitUntil(std::int64_t deadline_ns) {
+  return WaitForDisplay(display_, end_signal_fd_, deadline_ns);
+}
 
 std::string WaylandConnection::WhyLost(std::string_view when) const {
   const std::string at(when);
@@ -187,8 +188,8 @@ void WaylandConnection::GlobalAdded(std::uint32_t name, const char* interface, s
     viewporter_ = Bind<wp_viewporter>(registry_, name, wp_viewporter_interface, 1);
   } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0 &&
              fractional_scale_manager_ == nullptr) {
-    fractional_scale_manager_ = Bind<wp_fractional_scale_manager_v1>(registry_, name,
-                                                                     wp_fractional_scale_manager_v1_interface, 1);
+    fractional_scale_manager_ =
+        Bind<wp_fractional_scale_manager_v1>(registry_, name, wp_fractional_scale_manager_v1_interface, 1);
   } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
     auto output = std::make_unique<WaylandOutput>();
     output->owner = this;
@@ -217,7 +218,8 @@ void WaylandConnection::OutputDescribed(WaylandOutput& output) {
 }
 
 void WaylandConnection::GlobalRemoved(std::uint32_t name) {
-  const auto found = std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->global == name; });
+  const auto found =
+      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->global == name; });
   if (found == outputs_.end()) return;
   if (watcher_ != nullptr && (*found)->described) watcher_->OutputGone(**found);
   DestroyOutput(**found);

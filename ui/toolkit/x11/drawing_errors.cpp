@@ -1,9 +1,8 @@
 #include "ui/toolkit/x11/drawing_errors.h"
 
-#include <cstdio>
-
 #include <QByteArray>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include <xcb/render.h>
 #include <xcb/xcb.h>

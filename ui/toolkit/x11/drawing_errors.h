@@ -7,11 +7,10 @@
 // numbers. Errors still reach Qt afterwards.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-#include <QAbstractNativeEventFilter>
 
 struct xcb_connection_t;
 

@@ -1,10 +1,10 @@
 #include "ui/toolkit/x11/foreign_window.h"
 
+#include <QCoreApplication>
+#include <QWindow>
 #include <cstdlib>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QWindow>
 #include <xcb/xcb.h>
 
 #include "ui/toolkit/x11/x11_connection.h"
@@ -57,8 +57,8 @@ xcb_window_t DefaultRoot(xcb_connection_t* connection) {
 }
 
 bool IsInputOnly(xcb_connection_t* connection, xcb_window_t window) {
-  const auto attributes = Owned(
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
   return attributes && attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
 }
 
@@ -71,8 +71,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, std::uint16_t le
 // may select other events on the root). False when there is no such window,
 // or none that can be drawn in (an input-only window).
 bool WatchStructure(xcb_connection_t* connection, xcb_window_t window) {
-  const auto attributes = Owned(
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
   if (!attributes || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY) return false;
   const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_generic_error_t* error =

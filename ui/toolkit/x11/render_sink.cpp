@@ -32,8 +32,8 @@ void RenderSink::PutChrome(std::size_t strip, const PixelBox& part) {
   const xcb_rectangle_t target = DeviceRectangle(part, ratio_);
   xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, pictures_.chrome[strip], XCB_RENDER_PICTURE_NONE,
                        pictures_.window, static_cast<std::int16_t>((part.left - box.left) * ratio_),
-                       static_cast<std::int16_t>((part.top - box.top) * ratio_), 0, 0, target.x, target.y,
-                       target.width, target.height);
+                       static_cast<std::int16_t>((part.top - box.top) * ratio_), 0, 0, target.x, target.y, target.width,
+                       target.height);
 }
 
 void RenderSink::PutSprite(const SpritePiece& piece) {

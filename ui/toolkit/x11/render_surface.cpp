@@ -144,8 +144,8 @@ std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image) 
   const int rows_per_request = std::max(1, static_cast<int>(max_bytes / stride));
   for (int row = 0; row < image.height; row += rows_per_request) {
     const int rows = std::min(rows_per_request, image.height - row);
-    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, upload_gc_, width, static_cast<std::uint16_t>(rows), 0,
-                  static_cast<std::int16_t>(row), 0, depth, static_cast<std::uint32_t>(stride * rows),
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, upload_gc_, width, static_cast<std::uint16_t>(rows),
+                  0, static_cast<std::int16_t>(row), 0, depth, static_cast<std::uint32_t>(stride * rows),
                   reinterpret_cast<const std::uint8_t*>(&image.At(0, row)));
   }
   const xcb_render_picture_t picture = xcb_generate_id(connection_);

@@ -1,18 +1,17 @@
 #include "ui/toolkit/x11/window_focus.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/toolkit/x11/x11_connection.h"
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+
 #include <xcb/xcb.h>
 
 #include "ui/toolkit/x11/x11_connection.h"
@@ -69,8 +70,8 @@ bool WindowVisibility::nativeEventFilter(const QByteArray& type, void* message, 
 
 void WindowVisibility::Update() {
   const QWindow* surface = window_.windowHandle();
-  const bool seen = window_.isVisible() && !window_.isMinimized() && surface != nullptr && surface->isExposed() &&
-                    !fully_covered_;
+  const bool seen =
+      window_.isVisible() && !window_.isMinimized() && surface != nullptr && surface->isExposed() && !fully_covered_;
   if (seen == seen_) return;
   seen_ = seen;
   emit SeenChanged(seen);

@@ -1,5 +1,7 @@
 // Blocking a window's controls while a prompt is open over it: when, and what
 // comes back afterwards.
+#include "ui/toolkit/a11y/blocked_controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QWidget>
 
 #include "tests/ui/toolkit/gui_test_support.h"
-#include "ui/toolkit/a11y/blocked_controls.h"
 
 namespace halvora {
 namespace {

@@ -2,15 +2,14 @@
 // answer field whose every text query returns and whose default is read whole.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include <QAccessible>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/a11y/drawn_text.h"
@@ -48,9 +47,9 @@ struct Boundary {
   const char* name;
 };
 constexpr Boundary kBoundaries[] = {
-    {QAccessible::CharBoundary, "character"}, {QAccessible::WordBoundary, "word"},
+    {QAccessible::CharBoundary, "character"},    {QAccessible::WordBoundary, "word"},
     {QAccessible::SentenceBoundary, "sentence"}, {QAccessible::ParagraphBoundary, "paragraph"},
-    {QAccessible::LineBoundary, "line"},        {QAccessible::NoBoundary, "none"},
+    {QAccessible::LineBoundary, "line"},         {QAccessible::NoBoundary, "none"},
 };
 
 enum class Query { kAt, kBefore, kAfter };
@@ -67,8 +66,8 @@ const char* NameOf(Query query) {
   return "?";
 }
 
-QString Ask(QAccessibleTextInterface& text, Query query, int offset, QAccessible::TextBoundaryType boundary,
-            int* start, int* end) {
+QString Ask(QAccessibleTextInterface& text, Query query, int offset, QAccessible::TextBoundaryType boundary, int* start,
+            int* end) {
   switch (query) {
     case Query::kAt:
       return text.textAtOffset(offset, boundary, start, end);
@@ -170,8 +169,12 @@ TEST_P(PromptAnswer, TheLineAndTheAttributeRunsCoverTheWholeAnswer) {
 }
 
 const FieldCase kAnswers[] = {
-    {"Interval", "100"}, {"Flag", "True"},        {"OneDigit", "3"},
-    {"Coefficient", "0.01"}, {"Words", "t or word"}, {"TrailingBlank", "abc "},
+    {"Interval", "100"},
+    {"Flag", "True"},
+    {"OneDigit", "3"},
+    {"Coefficient", "0.01"},
+    {"Words", "t or word"},
+    {"TrailingBlank", "abc "},
     {"Sentences", "One two. Three four."},
 };
 const FieldCase kEmptyAnswer[] = {{"Empty", ""}};

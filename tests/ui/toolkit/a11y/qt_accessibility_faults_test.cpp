@@ -100,8 +100,7 @@ TEST(QtFault, AssistiveTechnologyPressesAButtonBehindAModalDialog) {
   prompt.setModal(true);
   ASSERT_TRUE(ShowActive(prompt));
   ASSERT_EQ(QApplication::activeModalWidget(), &prompt);
-  QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
-      QAccessibleActionInterface::pressAction());
+  QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   // The press clicks after a short animation; waited for with a hang guard.
   EXPECT_TRUE(WaitUntil([&clicks] { return clicks > 0; }))
       << "Qt keeps assistive technology's presses from a blocked window now: BlockedControls need not disable "
