@@ -1,13 +1,14 @@
 #include "app/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
 
 #include "app/toolkit_options.h"
 #include "ui/logic/refusal_reason.h"

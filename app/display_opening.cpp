@@ -1,15 +1,16 @@
 #include "app/display_opening.h"
 
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QString>
-#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
 #include <vector>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <QtGlobal>
 
 #include "app/command_line.h"
 #include "ui/logic/drawable_screen.h"

@@ -10,10 +10,11 @@
 // a line that says what went wrong.
 #pragma once
 
-#include <QApplication>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <QApplication>
 
 namespace halvora {
 

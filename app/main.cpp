@@ -2,13 +2,14 @@
 // one main window on the primary screen until the window ends the program,
 // or in screensaver mode the field alone in the window it was given, or as
 // the wallpaper one field on each output of a Wayland desktop.
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <QApplication>
 
 #include "app/command_line.h"
 #include "app/display_opening.h"

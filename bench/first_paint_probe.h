@@ -12,12 +12,6 @@
 // window goes on starting meanwhile exactly as it would unwatched.
 #pragma once
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QMetaObject>
-#include <QObject>
-#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,6 +21,13 @@
 
 #include <time.h>
 #include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QWidget>
 
 namespace halvora::bench {
 

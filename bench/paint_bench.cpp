@@ -10,12 +10,13 @@
 // they covered.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
+
+#include <QApplication>
+#include <QImage>
 
 #include "bench/window_probe.h"
 #include "ui/logic/tick_schedule.h"

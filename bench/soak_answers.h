@@ -9,8 +9,6 @@
 // prompt must come again; every other answer is accepted.
 #pragma once
 
-#include <QLabel>
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,6 +18,9 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+
+#include <QLabel>
+#include <QString>
 
 #include "sim/star_field.h"
 #include "ui/logic/settings_sequence.h"

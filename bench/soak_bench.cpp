@@ -10,17 +10,18 @@
 // exits non-zero when an answer was not in force, a refused one was not
 // asked again, or resident memory grew by 1 MB or more after the first
 // minute. Needs a display (script/bench soak starts a virtual one).
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "bench/soak_answers.h"
 #include "bench/window_probe.h"

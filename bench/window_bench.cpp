@@ -9,13 +9,14 @@
 //
 // Prints one line of key=value figures. Needs a display (script/bench starts
 // a virtual one).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "bench/window_probe.h"
 #include "ui/logic/settings_sequence.h"

@@ -3,18 +3,19 @@
 // the process's CPU time and resident memory.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QObject>
-#include <QPaintEvent>
-#include <QRegion>
-#include <QWidget>
 #include <cstdint>
 #include <fstream>
 
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
 
 namespace halvora::bench {
 

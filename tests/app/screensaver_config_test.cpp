@@ -5,12 +5,13 @@
 // setting has a control.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QXmlStreamReader>
 #include <array>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include "app/command_line.h"
 #include "sim/star_field.h"

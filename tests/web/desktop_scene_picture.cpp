@@ -4,15 +4,16 @@
 // standard input, and writes the picture that the desktop's own drawing of
 // a frame without caption (FieldPicture: Qt's painter and the toolkit's
 // sprites) makes of them, as a binary PPM, to standard output.
-#include <QColor>
-#include <QImage>
-#include <QPalette>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
 
 #include "sim/star_field.h"
 #include "ui/toolkit/field_picture.h"

@@ -13,9 +13,10 @@
 // "&" marks an access key and takes no room.
 #pragma once
 
+#include <span>
+
 #include <QFont>
 #include <QString>
-#include <span>
 
 class QWidget;
 

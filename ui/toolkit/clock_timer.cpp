@@ -1,8 +1,9 @@
 #include "ui/toolkit/clock_timer.h"
 
-#include <QTimerEvent>
 #include <algorithm>
 #include <utility>
+
+#include <QTimerEvent>
 
 namespace halvora {
 

@@ -13,10 +13,11 @@
 // expiries already owed.
 #pragma once
 
+#include <functional>
+
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QObject>
-#include <functional>
 
 #include "ui/logic/tick_schedule.h"  // the bounds of the interval
 

@@ -1,8 +1,9 @@
 #include "ui/toolkit/field_picture.h"
 
+#include <cstdint>
+
 #include <QFont>
 #include <QString>
-#include <cstdint>
 
 #include "ui/logic/memory_sink.h"
 #include "ui/logic/scene_walk.h"

@@ -13,12 +13,13 @@
 // Needs no QGuiApplication: the colours are given, and no text is drawn.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
-#include <vector>
 
 #include "sim/star_field.h"
 #include "ui/logic/frame_scene.h"

@@ -1,9 +1,10 @@
 #include "ui/toolkit/frame_chrome.h"
 
-#include <QPainter>
-#include <QRect>
 #include <cmath>
 #include <cstdint>
+
+#include <QPainter>
+#include <QRect>
 
 #include "ui/logic/window_constants.h"
 #include "ui/toolkit/colors.h"

@@ -4,14 +4,15 @@
 // draws them alike.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QPen>
 #include <QString>
-#include <array>
-#include <cstddef>
 
 #include "ui/logic/frame_scene.h"
 #include "ui/logic/memory_sink.h"

@@ -21,12 +21,13 @@
 // writes as the manual page does (ui/logic/c_numbers.h).
 #pragma once
 
-#include <QLocale>
-#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <QLocale>
+#include <QString>
 
 #include "ui/logic/c_numbers.h"
 #include "ui/logic/number_format.h"

@@ -8,9 +8,10 @@
 // widget.
 #pragma once
 
+#include <chrono>
+
 #include <QObject>
 #include <QTimer>
-#include <chrono>
 
 class QWidget;
 

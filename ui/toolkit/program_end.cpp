@@ -1,8 +1,5 @@
 #include "ui/toolkit/program_end.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QWidget>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -11,6 +8,10 @@
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QWidget>
 
 #include "ui/toolkit/clock_timer.h"
 

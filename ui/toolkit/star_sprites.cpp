@@ -1,8 +1,9 @@
 #include "ui/toolkit/star_sprites.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QRectF>
-#include <cmath>
 
 #include "ui/toolkit/colors.h"
 

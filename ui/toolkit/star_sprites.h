@@ -8,9 +8,10 @@
 // place (DrawStarInPlace) in the same colour, antialiased.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
-#include <vector>
 
 #include "ui/logic/frame_scene.h"
 #include "ui/logic/sprite_pixels.h"

@@ -6,9 +6,10 @@
 // count reads back as twips exactly (px x 1440 / DPI), without rounding.
 #pragma once
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
-#include <optional>
 
 #include "ui/logic/pixel_snap.h"
 #include "ui/logic/twips.h"

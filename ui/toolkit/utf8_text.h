@@ -2,9 +2,10 @@
 // ui/logic and app/ hold them) and Qt's QString. Needs only QtCore.
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace halvora {
 

@@ -8,10 +8,11 @@
 // Holding allocates nothing; texts longer than kCapacity are cut there.
 #pragma once
 
-#include <QLabel>
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include <QLabel>
 
 namespace halvora {
 

@@ -1,5 +1,10 @@
 #include "ui/window/main_window.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,10 +12,6 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <string>
 
 #include "ui/logic/settings_sequence.h"
 #include "ui/logic/tick_schedule.h"

@@ -33,12 +33,13 @@
 // that locale's digits too.
 #pragma once
 
-#include <QString>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include <QString>
+#include <QWidget>
 
 #include "sim/star_field.h"
 #include "ui/logic/running_field.h"

@@ -5,9 +5,10 @@
 // the area it names. Works at any device pixel ratio.
 #pragma once
 
+#include <vector>
+
 #include <QRect>
 #include <QRegion>
-#include <vector>
 
 #include "ui/toolkit/star_sprites.h"
 #include "ui/window/frame_surface.h"

@@ -1,11 +1,12 @@
 #include "ui/window/screensaver_mode.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <QApplication>
 
 #include "ui/logic/exit_status.h"
 #include "ui/logic/refusal_reason.h"

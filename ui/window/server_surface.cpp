@@ -1,8 +1,9 @@
 #include "ui/window/server_surface.h"
 
+#include <cstdint>
+
 #include <QCoreApplication>
 #include <QWidget>
-#include <cstdint>
 
 #include "ui/logic/scene_walk.h"
 #include "ui/toolkit/pixel_rects.h"

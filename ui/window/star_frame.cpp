@@ -1,10 +1,11 @@
 #include "ui/window/star_frame.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-#include <utility>
 
 #include "ui/logic/window_constants.h"
 #include "ui/window/painted_surface.h"

@@ -26,10 +26,11 @@
 // and chrome, and both say when a picture went out (Drawn).
 #pragma once
 
+#include <memory>
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 #include "sim/star_field.h"
 #include "ui/toolkit/twips_scale.h"

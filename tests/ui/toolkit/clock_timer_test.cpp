@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <chrono>
 #include <thread>
+
+#include <QCoreApplication>
 
 namespace halvora {
 namespace {

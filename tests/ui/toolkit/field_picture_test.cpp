@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-#include <algorithm>
-#include <vector>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/picture_difference.h"

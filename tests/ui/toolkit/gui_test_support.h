@@ -1,6 +1,8 @@
 // Helpers shared by the widget tests.
 #pragma once
 
+#include <functional>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 #include "ui/toolkit/screen.h"
 

@@ -3,14 +3,15 @@
 // a refused answer changes nothing.
 #include <gtest/gtest.h>
 
-#include <QLocale>
-#include <QString>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+#include <QLocale>
+#include <QString>
 
 #include "tests/sim/field_setup.h"
 #include "tests/ui/logic/scripted_settings_host.h"

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include <QLocale>
 
 #include "tests/named_cases.h"
 

@@ -3,8 +3,9 @@
 // defaults, and accepting a default must never be refused or change a value.
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <vector>
+
+#include <QLocale>
 
 #include "ui/toolkit/locale_numbers.h"
 

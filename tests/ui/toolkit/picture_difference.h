@@ -2,11 +2,12 @@
 // blending and Qt's may round a colour channel differently.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+
+#include <QImage>
+#include <QRgb>
 
 namespace halvora::testing {
 

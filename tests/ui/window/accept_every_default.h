@@ -2,11 +2,12 @@
 // default, and returns what each showing offered.
 #pragma once
 
+#include <vector>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <vector>
 
 #include "ui/logic/settings_table.h"
 #include "ui/window/main_window.h"

@@ -1,14 +1,15 @@
 // Answers the settings prompts as a user types at them, one answer a showing.
 #pragma once
 
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QString>
-#include <QTest>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 

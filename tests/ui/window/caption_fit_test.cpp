@@ -7,13 +7,14 @@
 // is cut off at both ends, and its ink then runs into the border).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <algorithm>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"

@@ -9,15 +9,16 @@
 // Set HALVORA_TEST_PICTURES to a folder to keep the pictures of each case.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/gui_test_support.h"

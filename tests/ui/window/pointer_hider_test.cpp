@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
-#include <chrono>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/main_window.h"

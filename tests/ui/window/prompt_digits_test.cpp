@@ -3,12 +3,13 @@
 // and every offered default reads back as the value it shows.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <utility>
-#include <vector>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/accept_every_default.h"

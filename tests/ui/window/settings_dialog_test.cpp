@@ -1,15 +1,16 @@
 // The settings sequence on the real window with real modal prompts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/answer_prompts.h"

@@ -2,14 +2,15 @@
 // offer them as their defaults, written in the user's locale.
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLocale>
-#include <QPushButton>
 #include <algorithm>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/window/accept_every_default.h"

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QImage>
 #include <QObject>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <utility>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "tests/ui/toolkit/picture_difference.h"

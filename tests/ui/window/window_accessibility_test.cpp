@@ -4,8 +4,9 @@
 // themselves reach a client only over a real bus: tests/app/atspi_check.py.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <string>
+
+#include <QAccessible>
 
 #include "tests/ui/toolkit/gui_test_support.h"
 #include "ui/window/held_text_label.h"

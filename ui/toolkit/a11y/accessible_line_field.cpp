@@ -1,9 +1,10 @@
 #include "ui/toolkit/a11y/accessible_line_field.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
-#include <algorithm>
 
 namespace halvora {
 namespace {

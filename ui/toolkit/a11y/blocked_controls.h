@@ -16,11 +16,12 @@
 // moves nobody made. The caller refuses the controls' actions meanwhile.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
-#include <initializer_list>
-#include <vector>
 
 namespace halvora {
 

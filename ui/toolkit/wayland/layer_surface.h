@@ -26,12 +26,13 @@
 // acts outside the listeners.
 #pragma once
 
-#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <QSize>
 
 #include "ui/logic/background_layer.h"
 #include "ui/logic/buffer_damage.h"

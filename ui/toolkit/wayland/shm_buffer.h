@@ -8,10 +8,11 @@
 // mapping of the memory for as long as it needs it.
 #pragma once
 
-#include <QImage>
-#include <QRect>
 #include <cstddef>
 #include <memory>
+
+#include <QImage>
+#include <QRect>
 
 struct wl_buffer;
 struct wl_shm;

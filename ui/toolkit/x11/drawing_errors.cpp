@@ -1,11 +1,12 @@
 #include "ui/toolkit/x11/drawing_errors.h"
 
-#include <QByteArray>
-#include <QCoreApplication>
 #include <cstdio>
 
 #include <xcb/render.h>
 #include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
 
 namespace halvora {
 

@@ -7,10 +7,11 @@
 // numbers. Errors still reach Qt afterwards.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include <QAbstractNativeEventFilter>
 
 struct xcb_connection_t;
 

@@ -1,11 +1,12 @@
 #include "ui/toolkit/x11/foreign_window.h"
 
-#include <QCoreApplication>
-#include <QWindow>
 #include <cstdlib>
 #include <vector>
 
 #include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QWindow>
 
 #include "ui/toolkit/x11/x11_connection.h"
 

@@ -11,13 +11,14 @@
 // creates that child. Needs a QGuiApplication on the xcb platform.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QObject>
-#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QSize>
 
 class QWindow;
 

@@ -21,12 +21,13 @@
 // (DrawingErrors). Runs on the GUI thread, on Qt's own X connection.
 #pragma once
 
-#include <QColor>
-#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <QColor>
+#include <QRegion>
 
 #include "ui/logic/frame_scene.h"
 #include "ui/logic/memory_sink.h"

@@ -1,17 +1,18 @@
 #include "ui/toolkit/x11/window_focus.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include "ui/toolkit/x11/x11_connection.h"
 

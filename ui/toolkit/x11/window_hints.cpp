@@ -1,10 +1,11 @@
 #include "ui/toolkit/x11/window_hints.h"
 
-#include <QGuiApplication>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include <QGuiApplication>
+#include <QWidget>
 
 #include "ui/toolkit/x11/x11_connection.h"
 

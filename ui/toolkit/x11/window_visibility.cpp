@@ -1,11 +1,11 @@
 #include "ui/toolkit/x11/window_visibility.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include "ui/toolkit/x11/x11_connection.h"
 

@@ -11,9 +11,10 @@
 // the window it watches and runs on the GUI thread.
 #pragma once
 
+#include <cstdint>
+
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <cstdint>
 
 class QWidget;
 

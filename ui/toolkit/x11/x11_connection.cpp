@@ -1,10 +1,10 @@
 #include "ui/toolkit/x11/x11_connection.h"
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
+#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 namespace halvora {

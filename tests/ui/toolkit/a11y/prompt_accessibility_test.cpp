@@ -2,14 +2,15 @@
 // answer field whose every text query returns and whose default is read whole.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <QAccessible>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
-#include <functional>
-#include <string>
 
 #include "tests/named_cases.h"
 #include "tests/ui/toolkit/a11y/drawn_text.h"

@@ -3,12 +3,13 @@
 // program spins instead, until its CPU limit (set here, a second or two of
 // processor time, not of waiting) ends it with SIGXCPU or SIGKILL. Run by a
 // canary in qt_accessibility_faults_test.cpp on the offscreen platform.
-#include <QAccessible>
-#include <QApplication>
-#include <QLineEdit>
 #include <cstdio>
 
 #include <sys/resource.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 
 int main(int argc, char** argv) {
   const rlimit cpu = {1, 2};
