@@ -9,12 +9,14 @@
 //
 // Usage: star_edges PICTURE   prints "width W blend B stars N"; status 1 when
 //                             no star stands alone.
-#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
+
+#include <QImage>
 
 namespace {
 
@@ -58,11 +60,27 @@ Box Fill(const QImage& image, QRgb colour, int x, int y, std::vector<bool>& seen
   return box;
 }
 
-// Whether `pixel` lies between `a` and `b` in every channel: a blend of the two.
-bool Between(QRgb pixel, QRgb a, QRgb b) {
-  const auto within = [](int v, int x, int y) { return v >= std::min(x, y) - 1 && v <= std::max(x, y) + 1; };
-  return within(qRed(pixel), qRed(a), qRed(b)) && within(qGreen(pixel), qGreen(a), qGreen(b)) &&
-         within(qBlue(pixel), qBlue(a), qBlue(b));
+// Whether `pixel` is a blend of `star` over `background`: star x a +
+// background x (1 - a), one share a for every channel, to within the
+// rounding of 8-bit channels and of a scaler. A pixel merely between the two
+// in each channel may be another star's (orange lies between red and a light
+// grey), which would pass a neighbour's edge off as a blend.
+bool IsBlend(QRgb pixel, QRgb star, QRgb background) {
+  constexpr double kTolerance = 3.0;
+  const std::array<int, 3> p{qRed(pixel), qGreen(pixel), qBlue(pixel)};
+  const std::array<int, 3> s{qRed(star), qGreen(star), qBlue(star)};
+  const std::array<int, 3> b{qRed(background), qGreen(background), qBlue(background)};
+  std::size_t widest = 0;
+  for (std::size_t c = 1; c < 3; ++c) {
+    if (std::abs(s[c] - b[c]) > std::abs(s[widest] - b[widest])) widest = c;
+  }
+  if (s[widest] == b[widest]) return false;
+  const double share = static_cast<double>(p[widest] - b[widest]) / (s[widest] - b[widest]);
+  if (share < -0.02 || share > 1.02) return false;
+  for (std::size_t c = 0; c < 3; ++c) {
+    if (std::abs(p[c] - (b[c] + share * (s[c] - b[c]))) > kTolerance) return false;
+  }
+  return true;
 }
 
 // Blended pixels from (x, y) outward by `step` until the background; -1 when
@@ -75,7 +93,7 @@ int BlendRun(const QImage& image, int x, int y, int step, QRgb background) {
     if (px < 0 || px >= image.width()) return -1;
     const QRgb pixel = image.pixel(px, y);
     if (pixel == background) return run;
-    if (!Between(pixel, star, background)) return -1;
+    if (!IsBlend(pixel, star, background)) return -1;
   }
   return -1;
 }
