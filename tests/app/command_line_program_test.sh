@@ -70,8 +70,10 @@ expect_one_line 1 "no X server answers at ':$n'" "-display :$n, no X server"
 # toolkit fails to get. Under AddressSanitizer an allocation that large is
 # the sanitizer's own error, never a std::bad_alloc the program could
 # answer, so the screens are tried in the plain build only.
+# (ldd's whole list is read first: grep -q leaving early would end ldd with
+# SIGPIPE, and pipefail would then call a sanitized build plain.)
 sanitized=false
-ldd "$program" 2>/dev/null | grep -q libasan && sanitized=true
+[[ $(ldd "$program" 2>/dev/null) == *libasan* ]] && sanitized=true
 while IFS='|' read -r platform fragment; do
   $sanitized && [[ $platform == vnc:* ]] && continue
   run "$program" -platform "$platform"
