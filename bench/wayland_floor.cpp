@@ -1,13 +1,13 @@
 // The floor of drawing Halvora's scene as a Wayland background: a bare
 // libwayland-client program, no toolkit, that runs the same model at the
-// same interval and draws the same scene through the same walk
-// (scene_walk.h, the sprites of sprite_pixels.h) into wl_shm buffers, with
-// the wallpaper's damage and pacing: one layer surface anchored to every
-// edge, two buffers taking turns (a third only while the compositor holds
-// both), a buffer brought up to date by copying what it missed from the one
-// shown last, only the changed boxes painted and damaged, one picture per
-// frame callback. Ticks that come faster than frames are batched: every due
-// tick runs, the picture is drawn once. Buffer scale 1: it measures a scale-1
+// same interval and draws the same scene through the same walk and the same
+// sink (scene_walk.h, memory_sink.h) into wl_shm buffers, with the
+// wallpaper's damage and pacing: one layer surface anchored to every edge,
+// two buffers taking turns (a third only while the compositor holds both), a
+// buffer brought up to date by copying what it missed from the one shown
+// last, only the changed boxes painted and damaged, one picture per frame
+// callback. Ticks that come faster than frames are batched: every due tick
+// runs, the picture is drawn once. Buffer scale 1: it measures a scale-1
 // output. The chrome strips are flat colours (their cost is paid once).
 //
 //   wayland_floor [--interval MS]     runs until killed (default 20 ms)
@@ -30,6 +30,7 @@
 #include "layer_shell_client.h"
 #include "ui/logic/buffer_damage.h"
 #include "ui/logic/frame_scene.h"
+#include "ui/logic/memory_sink.h"
 #include "ui/logic/running_field.h"
 #include "ui/logic/scene_walk.h"
 #include "ui/logic/sprite_pixels.h"
@@ -80,54 +81,25 @@ std::unique_ptr<Buffer> MakeBuffer(wl_shm* shm, int width, int height) {
   return made;
 }
 
-// Draws the walk's calls into one buffer's XRGB8888 words.
-class BufferSink final : public SceneSink {
+// The frame's four chrome strips as flat colours, the same size as the
+// wallpaper's own strips: copying them costs what copying those costs.
+class FlatChrome {
  public:
-  void Target(std::uint32_t* pixels, int width) {
-    pixels_ = pixels;
-    width_ = width;
-  }
-  void FollowLooks(const FrameScene& scene) {
-    for (std::size_t i = sprites_.size(); i < scene.Looks().size(); ++i) {
-      sprites_.push_back(DrawSpritePixels(scene.Looks()[i], kBackground, 1));
+  void Follow(const FrameGeometry& geometry) {
+    const std::array<PixelBox, 4> boxes = ChromeStrips(geometry);
+    words_.boxes = boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const int width = std::max(0, boxes[i].Width());
+      const int height = std::max(0, boxes[i].Height());
+      pixels_[i].assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kStripColours[i]);
+      words_.images[i] = {pixels_[i].data(), width, height, width};
     }
   }
-
-  void FillBackground(const PixelBox& box) override { Fill(box, 0xFF000000 | kBackground); }
-  void PutChrome(std::size_t strip, const PixelBox& part) override { Fill(part, kStripColours[strip]); }
-  void PutSprite(const SpritePiece& piece) override {
-    const SpritePixels& sprite = sprites_[static_cast<std::size_t>(piece.sprite)];
-    const PixelBox& target = piece.target;
-    for (int y = 0; y < target.Height(); ++y) {
-      const std::uint32_t* from =
-          &sprite.argb[static_cast<std::size_t>((piece.source_y + y) * sprite.width + piece.source_x)];
-      std::uint32_t* to = Row(target.top + y) + target.left;
-      for (int x = 0; x < target.Width(); ++x) to[x] = Over(from[x], to[x]);
-    }
-  }
+  const ChromeWords& Words() const { return words_; }
 
  private:
-  std::uint32_t* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * width_; }
-  void Fill(const PixelBox& box, std::uint32_t word) {
-    for (int y = box.top; y < box.bottom; ++y) std::fill(Row(y) + box.left, Row(y) + box.right, word);
-  }
-  static std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
-    const std::uint32_t alpha = src >> 24;
-    if (alpha == 255) return src;
-    if (alpha == 0) return dst;
-    const std::uint32_t keep = 255 - alpha;
-    std::uint32_t out = 0xFF000000;
-    for (int shift = 0; shift < 24; shift += 8) {
-      const std::uint32_t s = (src >> shift) & 0xFF;
-      const std::uint32_t d = (dst >> shift) & 0xFF;
-      out |= (s + (d * keep + 127) / 255) << shift;
-    }
-    return out;
-  }
-
-  std::uint32_t* pixels_ = nullptr;
-  int width_ = 0;
-  std::vector<SpritePixels> sprites_;
+  std::array<std::vector<std::uint32_t>, 4> pixels_;
+  ChromeWords words_;
 };
 
 class Floor {
@@ -163,7 +135,8 @@ class Floor {
   std::optional<std::size_t> shown_last_;
   FrameScene scene_{PixelDensity{kLogicalDpi, kLogicalDpi}};
   std::optional<RunningField> field_;
-  BufferSink sink_;
+  SpriteSet sprites_;
+  FlatChrome chrome_;
   SpritePieces pieces_{};
   bool model_changed_ = false;
 };
@@ -233,6 +206,7 @@ void Floor::Configure(std::uint32_t serial, int width, int height) {
     field_.emplace(FieldAlone(StartingValues{}, frame, 1));
   }
   scene_.SetGeometry(FrameGeometry{width, height, 0, {}});
+  chrome_.Follow(scene_.Geometry());
   model_changed_ = true;
 }
 
@@ -252,14 +226,14 @@ void Floor::Present() {
   model_changed_ = false;
   if (!scene_.HasChanges() && shown_last_) return;
   Buffer& buffer = *buffers_[*index];
-  sink_.FollowLooks(scene_);
-  sink_.Target(buffer.pixels, width_);
+  sprites_.Follow(scene_.Looks(), kBackground, 1);
+  MemorySink sink({buffer.pixels, width_, height_, width_}, 1, kBackground, sprites_, chrome_.Words());
   const PixelBox whole{0, 0, width_, height_};
   const std::vector<PixelBox> whole_list{whole};
   const std::vector<PixelBox>& changed = scene_.WholeFrameChanged() ? whole_list : scene_.ChangedBoxes();
   const BufferDamage::Areas owed = damage_.Take(*index, changed);
   if (owed.whole) {
-    DrawSceneArea(scene_, whole, sink_, pieces_);
+    DrawSceneArea(scene_, whole, sink, pieces_);
   } else {
     if (shown_last_ && *shown_last_ != *index) {
       const std::uint32_t* from = buffers_[*shown_last_]->pixels;
@@ -270,7 +244,7 @@ void Floor::Present() {
         }
       }
     }
-    DrawSceneChanges(scene_, sink_, pieces_);
+    DrawSceneChanges(scene_, sink, pieces_);
   }
   shown_last_ = index;
   wl_surface_attach(surface_, buffer.buffer, 0, 0);
