@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "ui/logic/memory_sink.h"
 #include "ui/logic/pixel_snap.h"
+#include "ui/logic/scene_walk.h"
 #include "ui/logic/starting_values.h"
 #include "web/page_imports.h"
 #include "web/page_numbers.h"
@@ -80,7 +82,7 @@ PixelBox PageWindow::Place(PagePart part) const {
 
 void PageWindow::SetFrame(const FrameGeometry& geometry, int ratio, Rgb background) {
   scene_.SetGeometry(geometry);
-  pixels_.Resize(geometry.width, geometry.height, ratio, background);
+  pixels_.Resize(geometry, ratio, background);
   redraw_all_ = true;
   scene_stale_ = true;
 }
@@ -97,11 +99,12 @@ int PageWindow::Animate() {
   pixels_.FollowLooks(scene_.Looks());
   const FrameGeometry& g = scene_.Geometry();
   const PixelBox whole{0, 0, g.width, g.height};
+  MemorySink sink = pixels_.Sink();
   if (redraw_all_ || scene_.WholeFrameChanged()) {
-    DrawSceneArea(scene_, whole, pixels_, pieces_);
+    DrawSceneArea(scene_, whole, sink, pieces_);
     drawn_.push_back(pixels_.Device(whole));
   } else if (scene_.HasChanges()) {
-    DrawSceneChanges(scene_, pixels_, pieces_);
+    DrawSceneChanges(scene_, sink, pieces_);
     for (const PixelBox& box : scene_.ChangedBands()) drawn_.push_back(pixels_.Device(box));
   }
   redraw_all_ = false;

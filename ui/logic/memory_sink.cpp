@@ -51,13 +51,13 @@ void MemorySink::PutChrome(std::size_t strip, const PixelBox& part) {
 
 void MemorySink::PutSprite(const SpritePiece& piece) {
   const SpritePixels& sprite = sprites_.At(piece.sprite);
-  if (sprite.argb.empty()) return;
+  if (sprite.words.empty()) return;
   const PixelBox d = Device(piece.target);
   // The sprite's pixel that lands on the target's device origin.
   const int sx = piece.source_x * ratio_ - piece.target.left * ratio_;
   const int sy = piece.source_y * ratio_ - piece.target.top * ratio_;
   for (int y = d.top; y < d.bottom; ++y) {
-    const std::uint32_t* source = &sprite.argb[static_cast<std::size_t>((y + sy) * sprite.width + d.left + sx)];
+    const std::uint32_t* source = &sprite.words[static_cast<std::size_t>((y + sy) * sprite.width + d.left + sx)];
     std::uint32_t* target = &target_.At(d.left, y);
     for (int x = 0; x < d.Width(); ++x) target[x] = Over(source[x], target[x]);
   }

@@ -1,14 +1,16 @@
 // Drawing a scene into 32-bit pixels in memory: the sink of the walk
 // (scene_walk.h) for a picture the program keeps itself, such as a Wayland
-// shared-memory buffer. Needs nothing but the words: no toolkit, no server.
+// shared-memory buffer or a browser's ImageData. Needs nothing but the
+// words: no toolkit, no server.
 //
-// Pixels are 0xAARRGGBB words, row after row `stride` words apart, at a
-// whole device pixel ratio. Fills and chrome strips replace what is there;
-// sprites (sprite_pixels.h) are composited Over it, premultiplied, with the
-// rounding every compositing surface uses (x * a / 255 to the nearest), so
-// the picture matches theirs pixel for pixel. Every box is cut to the
-// target's own size: a picture smaller than the frame takes what fits.
-// Allocates nothing. Plain C++.
+// Pixels are words in the sprite set's order (0xAARRGGBB unless the set was
+// followed in another, sprite_pixels.h), row after row `stride` words apart,
+// at a whole device pixel ratio; the chrome strips' words are in that order
+// too. Fills and chrome strips replace what is there; sprites are composited
+// Over it, premultiplied, with the rounding every compositing surface uses
+// (x * a / 255 to the nearest), so the picture matches theirs pixel for
+// pixel. Every box is cut to the target's own size: a picture smaller than
+// the frame takes what fits. Allocates nothing. Plain C++.
 #pragma once
 
 #include <array>
@@ -43,7 +45,11 @@ class MemorySink final : public SceneSink {
  public:
   MemorySink(WordRows<std::uint32_t> target, int ratio, Rgb background, const SpriteSet& sprites,
              const ChromeWords& chrome)
-      : target_(target), ratio_(ratio), background_(0xFF000000 | background), sprites_(sprites), chrome_(chrome) {}
+      : target_(target),
+        ratio_(ratio),
+        background_(InWordOrder(0xFF000000 | background, sprites.Order())),
+        sprites_(sprites),
+        chrome_(chrome) {}
 
   void FillBackground(const PixelBox& box) override;
   void PutChrome(std::size_t strip, const PixelBox& part) override;

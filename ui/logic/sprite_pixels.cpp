@@ -1,5 +1,7 @@
 #include "ui/logic/sprite_pixels.h"
 
+#include <utility>
+
 namespace halvora {
 namespace {
 
@@ -75,22 +77,25 @@ SpritePixels DrawSpritePixels(const SpriteLook& look, Rgb active_border, int rat
   const Disc disc{2.0 / w, 2.0 / h, left + w / 2, top + h / 2};
   const Rgb rgb = ScreenRgb(look.color, active_border);
   SpritePixels sprite{box.Width(), box.Height(), {}};
-  sprite.argb.reserve(static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height));
+  sprite.words.reserve(static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height));
   for (int y = 0; y < sprite.height; ++y) {
-    for (int x = 0; x < sprite.width; ++x) sprite.argb.push_back(Premultiplied(rgb, Coverage(disc, x, y)));
+    for (int x = 0; x < sprite.width; ++x) sprite.words.push_back(Premultiplied(rgb, Coverage(disc, x, y)));
   }
   return sprite;
 }
 
-void SpriteSet::Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio) {
-  if (active_border != active_border_ || ratio != ratio_) {
+void SpriteSet::Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio, WordOrder order) {
+  if (active_border != active_border_ || ratio != ratio_ || order != order_) {
     active_border_ = active_border;
     ratio_ = ratio;
+    order_ = order;
     sprites_.clear();
     ++generation_;
   }
   for (std::size_t i = sprites_.size(); i < looks.size(); ++i) {
-    sprites_.push_back(DrawSpritePixels(looks[i], active_border, ratio));
+    SpritePixels sprite = DrawSpritePixels(looks[i], active_border, ratio);
+    for (std::uint32_t& word : sprite.words) word = InWordOrder(word, order);
+    sprites_.push_back(std::move(sprite));
   }
 }
 

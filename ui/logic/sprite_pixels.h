@@ -28,10 +28,22 @@ using Rgb = std::uint32_t;
 // A model colour (0x00BBGGRR) as 0xRRGGBB; kActiveBorder becomes `active_border`.
 Rgb ScreenRgb(Color color, Rgb active_border);
 
+// The order of the bytes in a pixel's word, alpha always the top byte:
+// 0xAARRGGBB, or 0xAABBGGRR (a browser's ImageData, whose bytes are red,
+// green, blue, alpha, read as a little-endian word).
+enum class WordOrder { kArgb, kAbgr };
+
+// `argb` (0xAARRGGBB) in `order`.
+constexpr std::uint32_t InWordOrder(std::uint32_t argb, WordOrder order) {
+  if (order == WordOrder::kArgb) return argb;
+  return (argb & 0xFF00FF00) | ((argb >> 16) & 0xFF) | ((argb & 0xFF) << 16);
+}
+
 struct SpritePixels {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> argb;
+  // Premultiplied; 0xAARRGGBB as drawn, in its set's order once in a set.
+  std::vector<std::uint32_t> words;
 
   friend bool operator==(const SpritePixels&, const SpritePixels&) = default;
 };
@@ -49,12 +61,13 @@ PixelBox SpriteDeviceBox(const SpriteLook& look, int ratio);
 // empty (0 x 0) when either side is 0 or above kMaxSpritePx.
 SpritePixels DrawSpritePixels(const SpriteLook& look, Rgb active_border, int ratio);
 
-// The sprites of a scene's looks, kept for a surface: a new look gets its
-// sprite when first followed, and a change of colour or ratio draws them all
-// afresh. Nothing is drawn or allocated while the looks stay the same.
+// The sprites of a scene's looks, kept for a surface in the word order its
+// pixels have: a new look gets its sprite when first followed, and a change
+// of colour, ratio or order draws them all afresh. Nothing is drawn or
+// allocated while the looks stay the same.
 class SpriteSet {
  public:
-  void Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio);
+  void Follow(const std::vector<SpriteLook>& looks, Rgb active_border, int ratio, WordOrder order = WordOrder::kArgb);
   std::size_t Count() const { return sprites_.size(); }
   // Empty (0 x 0) where the surface must draw the circle itself.
   const SpritePixels& At(int sprite) const { return sprites_[static_cast<std::size_t>(sprite)]; }
@@ -62,11 +75,13 @@ class SpriteSet {
   // copies of the sprites replaces them all when it changes.
   std::uint64_t Generation() const { return generation_; }
   int Ratio() const { return ratio_; }
+  WordOrder Order() const { return order_; }
 
  private:
   std::vector<SpritePixels> sprites_;
   Rgb active_border_ = 0;
   int ratio_ = 0;
+  WordOrder order_ = WordOrder::kArgb;
   std::uint64_t generation_ = 0;
 };
 

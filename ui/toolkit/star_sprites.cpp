@@ -21,8 +21,8 @@ QRectF CircleIn(const PixelBox& box) {
 
 // The sprite's words as a QImage that reads them where they lie.
 QImage Wrapped(const SpritePixels& sprite, qreal ratio) {
-  if (sprite.argb.empty()) return {};
-  QImage image(reinterpret_cast<const uchar*>(sprite.argb.data()), sprite.width, sprite.height,
+  if (sprite.words.empty()) return {};
+  QImage image(reinterpret_cast<const uchar*>(sprite.words.data()), sprite.width, sprite.height,
                static_cast<qsizetype>(sprite.width * sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   return image;

@@ -1,6 +1,7 @@
-// The sink that writes memory itself (the Wayland buffer's) draws the
-// picture the plain test sink draws, at every ratio, and keeps inside its
-// target when the target is smaller than the frame.
+// The sink that writes memory itself (the Wayland buffer's, the web page's)
+// draws the picture the plain test sink draws, at every ratio and in either
+// word order, and keeps inside its target when the target is smaller than
+// the frame.
 #include "ui/logic/memory_sink.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,32 @@ TEST_P(MemorySinkAt, DrawsWhatThePlainSinkDraws) {
                                    std::find(kStripColours.begin(), kStripColours.end(), p) == kStripColours.end();
                           }),
             100);
+}
+
+// A browser's ImageData holds red and blue the other way round: the same
+// picture, every word's red and blue swapped, background and strips too.
+TEST_P(MemorySinkAt, DrawsTheSamePictureInTheOtherWordOrder) {
+  const int ratio = GetParam();
+  const PixelBox whole{0, 0, kCaptioned.width, kCaptioned.height};
+  const int w = kCaptioned.width * ratio;
+  const int h = kCaptioned.height * ratio;
+  FlatStrips strips(kCaptioned, ratio);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  MemorySink argb_sink({argb.data(), w, h, w}, ratio, kTestBackground, sprites_, strips.chrome);
+  DrawSceneArea(scene_, whole, argb_sink, pieces_);
+
+  for (std::vector<std::uint32_t>& strip : strips.words) {
+    for (std::uint32_t& word : strip) word = InWordOrder(word, WordOrder::kAbgr);
+  }
+  SpriteSet swapped_sprites;
+  swapped_sprites.Follow(scene_.Looks(), kTestBackground, ratio, WordOrder::kAbgr);
+  std::vector<std::uint32_t> abgr(argb.size(), 0);
+  MemorySink abgr_sink({abgr.data(), w, h, w}, ratio, kTestBackground, swapped_sprites, strips.chrome);
+  DrawSceneArea(scene_, whole, abgr_sink, pieces_);
+
+  for (std::uint32_t& word : argb) word = InWordOrder(word, WordOrder::kAbgr);
+  EXPECT_EQ(abgr, argb);
+  EXPECT_EQ(InWordOrder(0x80102030, WordOrder::kAbgr), 0x80302010u);
 }
 
 TEST_P(MemorySinkAt, KeepsInsideATargetSmallerThanTheFrame) {

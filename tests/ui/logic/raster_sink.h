@@ -42,7 +42,7 @@ class RasterSink final : public SceneSink {
       for (int x = 0; x < target.Width(); ++x) {
         const int sx = piece.source_x * ratio_ + x;
         const int sy = piece.source_y * ratio_ + y;
-        const std::uint32_t src = sprite.argb[static_cast<std::size_t>(sy * sprite.width + sx)];
+        const std::uint32_t src = sprite.words[static_cast<std::size_t>(sy * sprite.width + sx)];
         std::uint32_t& dst = At(target.left + x, target.top + y);
         dst = Over(src, dst);
       }

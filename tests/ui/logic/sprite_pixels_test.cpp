@@ -13,7 +13,9 @@ namespace halvora {
 namespace {
 
 std::uint32_t Alpha(std::uint32_t argb) { return argb >> 24; }
-std::uint32_t PixelAt(const SpritePixels& s, int x, int y) { return s.argb[static_cast<std::size_t>(y * s.width + x)]; }
+std::uint32_t PixelAt(const SpritePixels& s, int x, int y) {
+  return s.words[static_cast<std::size_t>(y * s.width + x)];
+}
 
 TEST(ScreenRgb, SwapsTheModelsByteOrderAndResolvesTheActiveBorder) {
   EXPECT_EQ(ScreenRgb(kBlue, 0), 0x0000FFu);
@@ -86,7 +88,7 @@ TEST(SpritePixels, NoneForAnEmptyOrHugeLook) {
                                  SpriteLook{kBlue, kMaxSpritePx + 1, 20}, SpriteLook{kBlue, 300, 300}}) {
     const SpritePixels sprite = DrawSpritePixels(look, 0, 2);
     EXPECT_EQ(sprite.width, 0);
-    EXPECT_TRUE(sprite.argb.empty());
+    EXPECT_TRUE(sprite.words.empty());
   }
 }
 

@@ -165,8 +165,8 @@ void RenderSurface::FollowSprites(const SpriteSet& sprites) {
   for (std::size_t i = pictures_.sprites.size(); i < sprites.Count(); ++i) {
     const SpritePixels& sprite = sprites.At(static_cast<int>(i));
     // Premultiplied ARGB32, as the server's a8r8g8b8 lies in memory.
-    const WordRows<const std::uint32_t> words{sprite.argb.data(), sprite.width, sprite.height, sprite.width};
-    pictures_.sprites.push_back(sprite.argb.empty() ? 0 : Upload(words));
+    const WordRows<const std::uint32_t> words{sprite.words.data(), sprite.width, sprite.height, sprite.width};
+    pictures_.sprites.push_back(sprite.words.empty() ? 0 : Upload(words));
   }
 }
 
