@@ -217,12 +217,28 @@ def environment(runtime, **variables):
     return {**kept, "XDG_RUNTIME_DIR": runtime, **variables}
 
 
-def with_compositor(program, case, check, through_variable=False, listen_only=False, **options):
+def fill_backlog(listener):
+    """Connections the listener never accepts, until one more would wait."""
+    waiting = []
+    while True:
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        client.setblocking(False)
+        try:
+            client.connect(listener.getsockname())
+        except BlockingIOError:
+            client.close()
+            return waiting
+        waiting.append(client)
+
+
+def with_compositor(program, case, check, through_variable=False, listen_only=False, backlog_full=False,
+                    **options):
     """Runs the program against a compositor of `options`, then `check(case, run, compositor)`."""
     with tempfile.TemporaryDirectory() as work:
         listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         listener.bind(os.path.join(work, "hostile"))
-        listener.listen()
+        listener.listen(0) if backlog_full else listener.listen()
+        waiting = fill_backlog(listener) if backlog_full else []
         pass_fds, variables, ours = (), {"WAYLAND_DISPLAY": "hostile"}, None
         if through_variable:
             ours, theirs = socket.socketpair()
@@ -236,6 +252,8 @@ def with_compositor(program, case, check, through_variable=False, listen_only=Fa
         try:
             check(case, run, compositor)
         finally:
+            for client in waiting:
+                client.close()
             compositor.ending.set()
             if run.process.poll() is None:
                 run.process.kill()
@@ -346,6 +364,7 @@ GROUPS = {
     "silent": [
         ("AcceptsAndSaysNothing", with_compositor, ends_quietly_on_sigterm, {"silent": True}),
         ("OnlyListens", with_compositor, ends_quietly_on_sigterm, {"listen_only": True}),
+        ("BacklogFull", with_compositor, ends_quietly_on_sigterm, {"listen_only": True, "backlog_full": True}),
         ("SaysNothingThroughWaylandSocket", with_compositor, ends_quietly_on_sigterm,
          {"silent": True, "through_variable": True}),
     ],

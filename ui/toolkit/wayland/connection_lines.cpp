@@ -35,6 +35,10 @@ std::string UnreachedLine(const char* socket, const char* display_name, int erro
                                                    : std::strerror(error_number);
   if (socket != nullptr)
     return "cannot reach the Wayland compositor through WAYLAND_SOCKET " + QuotedText(socket) + ": " + cause;
+  return UnreachedDisplayLine(display_name, cause);
+}
+
+std::string UnreachedDisplayLine(const char* display_name, const std::string& cause) {
   return "cannot reach the Wayland compositor " + QuotedText(display_name != nullptr ? display_name : "") + ": " +
          cause;
 }

@@ -20,5 +20,7 @@ std::string SocketVariableProblem(const char* value, int own_fd);
 // `error_number`: names WAYLAND_SOCKET when it was set (libwayland tries
 // nothing else then), otherwise the display name.
 std::string UnreachedLine(const char* socket, const char* display_name, int error_number);
+// The line for the compositor `display_name` names, not reached for `cause`.
+std::string UnreachedDisplayLine(const char* display_name, const std::string& cause);
 
 }  // namespace halvora

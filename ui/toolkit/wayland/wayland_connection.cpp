@@ -8,6 +8,7 @@
 #include <wayland-client.h>
 
 #include "ui/toolkit/wayland/connection_lines.h"
+#include "ui/toolkit/wayland/display_socket.h"
 #include "ui/toolkit/wayland/fractional_scale_client.h"
 #include "ui/toolkit/wayland/layer_shell_client.h"
 #include "ui/toolkit/wayland/library_log.h"
@@ -72,7 +73,24 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Connect(int end_signal_fd,
     }
   }
   RouteLibraryLog();
-  wl_display* display = wl_display_connect(nullptr);
+  wl_display* display = nullptr;
+  if (socket != nullptr) {
+    display = wl_display_connect(nullptr);
+  } else {
+    // Reached by the program itself, so that an end signal is answered
+    // while the compositor keeps the connection waiting (display_socket.h).
+    DisplaySocket reached = ConnectDisplaySocket(name, end_signal_fd);
+    if (reached.ended) {
+      error.clear();
+      return nullptr;
+    }
+    if (reached.fd < 0) {
+      error = UnreachedDisplayLine(name, reached.cause);
+      return nullptr;
+    }
+    // Takes the descriptor, and closes it if it fails.
+    display = wl_display_connect_to_fd(reached.fd);
+  }
   if (display == nullptr) {
     error = UnreachedLine(socket, name, errno);
     return nullptr;

@@ -7,13 +7,13 @@
 // Connect() reaches the compositor that WAYLAND_DISPLAY (or WAYLAND_SOCKET)
 // names and waits for the first announcement of globals and of each output's
 // description; a compositor without one of the needed globals is refused
-// with a line that names the missing protocol. Every wait, from the first
-// request on, also watches the descriptor the end signals arrive on
-// (display_wait.h), so a compositor that says nothing cannot hold the
-// program. Outputs announced later, and
-// outputs withdrawn, reach the OutputWatcher while events are dispatched. An
-// output is handed over once its first description (scale and name) is
-// complete; a later change of scale is reported the same way.
+// with a line that names the missing protocol. Every wait, from reaching
+// the socket on (display_socket.h, display_wait.h), also watches the
+// descriptor the end signals arrive on, so a compositor that does not
+// accept or says nothing cannot hold the program. Outputs announced later,
+// and outputs withdrawn, reach the OutputWatcher while events are
+// dispatched. An output is handed over once its first description (scale
+// and name) is complete; a later change of scale is reported the same way.
 #pragma once
 
 #include <cstdint>
