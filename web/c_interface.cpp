@@ -153,8 +153,7 @@ HALVORA_EXPORT(halvora_stars) const std::uint32_t* halvora_stars() {
     words[i++] = star.Visible ? 1 : 0;
   };
   for (int k = 0; k < halvora::kLevel0StarCount; ++k) put(field.Level0(k));
-  for (const halvora::Group g :
-       {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D, halvora::Group::E}) {
+  for (const halvora::Group g : halvora::kAllGroups) {
     for (int k = 0; k < halvora::kStarsPerGroup; ++k) put(field.Level1(g, k));
   }
   return words.data();

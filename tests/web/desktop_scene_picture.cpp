@@ -11,25 +11,15 @@
 #include <iostream>
 #include <vector>
 
-#include <QColor>
 #include <QImage>
-#include <QPalette>
 
 #include "sim/star_field.h"
+#include "ui/toolkit/colors.h"
 #include "ui/toolkit/field_picture.h"
 
 namespace {
 
 using halvora::Star;
-
-// The page's inks: the desktop's fallback palette.
-QPalette PageColours() {
-  QPalette palette{QColor(0xEFEFEF)};
-  palette.setColor(QPalette::Window, QColor(0xEFEFEF));
-  palette.setColor(QPalette::Light, QColor(0xFFFFFF));
-  palette.setColor(QPalette::Dark, QColor(0x9F9F9F));
-  return palette;
-}
 
 bool ReadStar(std::istream& in, Star& star) {
   std::array<std::uint32_t, 7> words{};
@@ -59,8 +49,7 @@ int main() {
   halvora::StarField field;
   bool read = true;
   for (int k = 0; k < halvora::kLevel0StarCount; ++k) read = read && ReadStar(std::cin, field.Level0(k));
-  for (const halvora::Group g :
-       {halvora::Group::A, halvora::Group::B, halvora::Group::C, halvora::Group::D, halvora::Group::E}) {
+  for (const halvora::Group g : halvora::kAllGroups) {
     for (int k = 0; k < halvora::kStarsPerGroup; ++k) read = read && ReadStar(std::cin, field.Level1(g, k));
   }
   if (!read) {
@@ -68,7 +57,8 @@ int main() {
     return 2;
   }
 
-  halvora::FieldPicture picture(PageColours(), halvora::PixelDensity{});
+  // The page's inks are the desktop's fallback palette.
+  halvora::FieldPicture picture(halvora::FallbackPalette(), halvora::PixelDensity{});
   picture.SetGeometry(QSize(width, height), ratio);
   std::vector<halvora::PixelBox> changed;
   picture.Follow(field, changed);

@@ -11,6 +11,8 @@ QColor ToQColor(Color color, const QColor& active_border) {
                 static_cast<int>((color >> 16) & kByte));
 }
 
+Rgb ToRgb(const QColor& color) { return color.rgb() & 0xFFFFFF; }
+
 }  // namespace halvora
 
 namespace halvora {

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "sim/star.h"
+#include "ui/logic/sprite_pixels.h"
 
 namespace halvora {
 
@@ -15,6 +16,8 @@ namespace halvora {
 QColor ActiveBorderColor(const QPalette& palette);
 // A model colour on the screen: 0x00BBGGRR exactly, kActiveBorder as given.
 QColor ToQColor(Color color, const QColor& active_border);
+// A colour as the plain pixels' 0xRRGGBB (sprite_pixels.h), its alpha dropped.
+Rgb ToRgb(const QColor& color);
 
 }  // namespace halvora
 

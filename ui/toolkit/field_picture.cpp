@@ -7,6 +7,7 @@
 
 #include "ui/logic/memory_sink.h"
 #include "ui/logic/scene_walk.h"
+#include "ui/toolkit/colors.h"
 #include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
@@ -37,7 +38,7 @@ void FieldPicture::Follow(const StarField& field, std::vector<PixelBox>& changed
 void FieldPicture::Paint(QImage& image, const std::vector<PixelBox>& areas) {
   if (image.depth() != 32) return;
   // A scale may change between a read and a paint: the sprites follow the picture.
-  const Rgb background = inks_.background.rgb() & 0xFFFFFF;
+  const Rgb background = ToRgb(inks_.background);
   sprites_.Follow(scene_.Looks(), background, ratio_);
   const WordRows<std::uint32_t> words{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                                       image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};

@@ -38,7 +38,7 @@ void StarSprites::Follow(const std::vector<SpriteLook>& looks, const QColor& bac
     colors_.clear();
   }
   const bool whole = ratio == std::floor(ratio) && ratio >= 1;
-  if (whole) pixels_.Follow(looks, background.rgb() & 0xFFFFFF, static_cast<int>(ratio));
+  if (whole) pixels_.Follow(looks, ToRgb(background), static_cast<int>(ratio));
   for (std::size_t i = colors_.size(); i < looks.size(); ++i) {
     colors_.push_back(ToQColor(looks[i].color, background));
     // The words stay where they are while the set only grows: a vector of

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/logic/scene_walk.h"
+#include "ui/toolkit/colors.h"
 #include "ui/toolkit/pixel_rects.h"
 
 namespace halvora {
@@ -82,8 +83,9 @@ bool ServerSurface::Prepare() {
   // Colours and ratio change only with a paint event; between them only a
   // new look needs its sprite.
   if (chrome_stale_ || sprites_.Count() != content_.scene.Looks().size()) {
-    sprites_.Follow(content_.scene.Looks(), content_.inks.background.rgb() & 0xFFFFFF, ratio_);
-    render_->SetInk(content_.inks.background, ratio_);
+    const Rgb background = ToRgb(content_.inks.background);
+    sprites_.Follow(content_.scene.Looks(), background, ratio_);
+    render_->SetInk(background, ratio_);
     render_->FollowSprites(sprites_);
   }
   if (chrome_stale_) {

@@ -155,7 +155,7 @@ std::uint32_t RenderSurface::Upload(const WordRows<const std::uint32_t>& image) 
   return picture;
 }
 
-void RenderSurface::SetInk(const QColor& background, int ratio) { sink_.SetInk(background.rgb() & 0xFFFFFF, ratio); }
+void RenderSurface::SetInk(Rgb background, int ratio) { sink_.SetInk(background, ratio); }
 
 void RenderSurface::FollowSprites(const SpriteSet& sprites) {
   if (sprites.Generation() != sprite_generation_) {

@@ -26,7 +26,6 @@
 #include <memory>
 #include <vector>
 
-#include <QColor>
 #include <QRegion>
 
 #include "ui/logic/frame_scene.h"
@@ -60,7 +59,7 @@ class RenderSurface {
   void Detach();
 
   // The background colour and the device pixel ratio of what follows.
-  void SetInk(const QColor& background, int ratio);
+  void SetInk(Rgb background, int ratio);
   // Uploads what changed in `sprites` since the last call: new looks, or all
   // of them after a change of colours or ratio.
   void FollowSprites(const SpriteSet& sprites);
